@@ -1,0 +1,100 @@
+#include "TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+constexpr int PollMs = 20;
+constexpr int GiveUpAfterPolls = 150;
+}
+
+ModalBoxCloser::ModalBoxCloser(std::function<void()> whileOpen)
+    : whileOpen_(std::move(whileOpen)), token_(std::make_shared<bool>(true))
+{
+    std::weak_ptr<bool> alive = token_;
+    QTimer::singleShot(PollMs, [this, alive] {
+        if (alive.lock())
+            Poll();
+    });
+}
+
+ModalBoxCloser::~ModalBoxCloser() = default;
+
+void ModalBoxCloser::Poll()
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        if (++polls_ < GiveUpAfterPolls) {
+            std::weak_ptr<bool> alive = token_;
+            QTimer::singleShot(PollMs, [this, alive] {
+                if (alive.lock())
+                    Poll();
+            });
+        }
+        return;
+    }
+    seen_ = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    if (whileOpen_)
+        whileOpen_();
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok)
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->reject();
+    ++closed_;
+}
+
+QImage Filled(int width, int height, const QColor& color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+void WriteBmp(const QString& path, const QImage& image)
+{
+    ASSERT_TRUE(image.convertToFormat(QImage::Format_RGB888).save(path, "BMP")) << path.toStdString();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool OnlyColors(const QImage& image, const QRect& area, std::initializer_list<QColor> colors)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            bool known = false;
+            for (const QColor& color : colors)
+                known = known || pixel == color;
+            if (!known)
+                return false;
+        }
+    }
+    return true;
+}
+
+int CountColor(const QImage& image, const QRect& area, const QColor& color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
+}
+
+void PrintTo(const QColor& color, std::ostream* out)
+{
+    *out << color.name(QColor::HexArgb).toStdString();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// What a test saw of the modal box that ModalBoxCloser closed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Waits (from the event loop) for a modal QMessageBox, notes what it shows,
+// lets `whileOpen` run while it is open, and clicks its OK button. If no box
+// comes within the time limit, nothing is seen.
+class ModalBoxCloser {
+public:
+    explicit ModalBoxCloser(std::function<void()> whileOpen = {});
+    ~ModalBoxCloser();
+
+    const std::optional<SeenBox>& Seen() const { return seen_; }
+    int BoxesClosed() const { return closed_; }
+
+private:
+    void Poll();
+
+    std::function<void()> whileOpen_;
+    std::optional<SeenBox> seen_;
+    int closed_ = 0;
+    int polls_ = 0;
+    std::shared_ptr<bool> token_;
+};
+
+// An image of the given size filled with one colour.
+QImage Filled(int width, int height, const QColor& color);
+
+// Writes a 24-bit BMP with Qt's own writer; fails the test if it cannot.
+void WriteBmp(const QString& path, const QImage& image);
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+// Every pixel of `area` in `image` has one of the given colours.
+bool OnlyColors(const QImage& image, const QRect& area, std::initializer_list<QColor> colors);
+int CountColor(const QImage& image, const QRect& area, const QColor& color);
+
+// Readable colours in failure messages.
+void PrintTo(const QColor& color, std::ostream* out);

@@ -1,0 +1,309 @@
+#include "window/Unit1.h"
+
+#include "window/Fonts.h"
+#include "window/toolkit/Application.h"
+#include "window/toolkit/Colors.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// Origin of the layout that ResetLayout computes; 0 until its first run.
+int LayoutTop = 0;
+int LayoutLeft = 0;
+
+QFont WindowFont()
+{
+    return TahomaFont(11);
+}
+
+template <typename Control>
+void Place(Control* control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+}
+
+TLabel* NewLabel(QWidget* parent, int left, int top, const char* caption)
+{
+    auto* label = new TLabel(parent);
+    label->move(left, top);
+    label->SetCaption(caption);
+    return label;
+}
+
+TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
+{
+    auto* button = new TSpeedButton(parent);
+    Place(button, left, 504, 23, 22);
+    button->SetEnabled(enabled);
+    return button;
+}
+
+TTimer* NewTimer(QObject* parent, int interval)
+{
+    auto* timer = new TTimer(parent);
+    timer->SetInterval(interval);
+    return timer;
+}
+
+}
+
+TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
+    : m_state(state)
+    , m_random(random)
+{
+    Form1 = this;
+    BuildControls();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildControls()
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(WindowFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, clBtnFace());
+    setPalette(colours);
+    resize(792, 566);
+    m_canvas.Font = font();
+    m_canvas.FontColor = clWindowText();
+    m_canvas.OnChange = [this](const QRect& rect) { update(rect); };
+
+    Label1 = NewLabel(this, 424, 96, "Label1");
+    Label2 = NewLabel(this, 424, 120, "Label2");
+    Label3 = NewLabel(this, 424, 144, "Label3");
+    Label4 = NewLabel(this, 424, 168, "Label4");
+    Label5 = NewLabel(this, 432, 192, "Label5");
+    Label6 = NewLabel(this, 432, 216, "Label6");
+    Label7 = NewLabel(this, 432, 248, "Label7");
+    Label8 = NewLabel(this, 72, 288, "Label8");
+    Label8->setFont(WindowFont());
+    Label8->SetFontColor(clRed);
+    Label9 = NewLabel(this, 440, 304, "Label9");
+
+    struct StoredImage {
+        int top;
+        int height;
+    };
+    const StoredImage images[] = { { 120, 37 }, { 168, 41 }, { 224, 41 }, { 280, 41 }, { 327, 33 }, { 384, 33 }, { 424, 33 } };
+    TImage** fields[] = { &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7 };
+    for (int i = 1; i <= lesson::TargetCount; ++i) {
+        auto* image = new TImage(this);
+        Place(image, 536, images[i - 1].top, 41, images[i - 1].height);
+        image->OnMouseDown = [this, i] { ImageMouseDown(i); };
+        *fields[i - 1] = image;
+        m_images[i] = image;
+    }
+
+    SpeedButton1 = NewSpeedButton(this, 104, true);
+    SpeedButton2 = NewSpeedButton(this, 139, false);
+    SpeedButton3 = NewSpeedButton(this, 168, false);
+    SpeedButton4 = NewSpeedButton(this, 200, true);
+    SpeedButton5 = NewSpeedButton(this, 232, false);
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
+    SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
+
+    Memo1 = new TMemo(this);
+    Place(Memo1, 72, 24, 185, 89);
+    Memo1->SetText("Memo1");
+    Memo2 = new TMemo(this);
+    Place(Memo2, 72, 160, 185, 89);
+    Memo2->SetText("Memo2");
+    setTabOrder(Memo1, Memo2);
+
+    Timer1 = NewTimer(this, 50);
+    Timer2 = NewTimer(this, 5);
+    Timer3 = NewTimer(this, 1000);
+    Timer4 = NewTimer(this, 100);
+    Timer1->OnTimer = [this] { Timer1Timer(); };
+    Timer2->OnTimer = [this] { Timer2Timer(); };
+    Timer3->OnTimer = [this] { Timer3Timer(); };
+    Timer4->OnTimer = [this] { Timer4Timer(); };
+    Timer4->Start();
+}
+
+void TForm1::FormCreate() { m_flow.FormCreate(); }
+void TForm1::Timer1Timer() { m_flow.Timer1Timer(); }
+void TForm1::Timer2Timer() { m_flow.Timer2Timer(); }
+void TForm1::SpeedButton1Click() { m_flow.SpeedButton1Click(); }
+void TForm1::ImageMouseDown(int target) { m_flow.ImageMouseDown(target); }
+void TForm1::SpeedButton2Click() { m_flow.SpeedButton2Click(); }
+void TForm1::Timer3Timer() { m_flow.Timer3Timer(); }
+void TForm1::SpeedButton5Click() { m_flow.SpeedButton5Click(); }
+void TForm1::SpeedButton4Click() { m_flow.SpeedButton4Click(); }
+void TForm1::SpeedButton3Click() { m_flow.SpeedButton3Click(); }
+void TForm1::Timer4Timer() { m_ticker.CreditStep(m_canvas, Width(), Height()); }
+
+int TForm1::Width() const
+{
+    return frameGeometry().width();
+}
+
+int TForm1::Height() const
+{
+    return frameGeometry().height();
+}
+
+// The frame is known only once a window manager has framed the window, so the
+// outer size is applied again when the frame first shows up or changes.
+void TForm1::SetOuterSize(int width, int height)
+{
+    m_outerSize = QSize(width, height);
+    m_frameApplied = QMargins();
+    ApplyOuterSize();
+}
+
+QMargins TForm1::FrameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void TForm1::ApplyOuterSize()
+{
+    m_frameApplied = FrameMargins();
+    resize(m_outerSize.width() - m_frameApplied.left() - m_frameApplied.right(),
+        m_outerSize.height() - m_frameApplied.top() - m_frameApplied.bottom());
+}
+
+bool TForm1::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    const bool mayHaveBeenFramed = event->type() == QEvent::Move || event->type() == QEvent::Show;
+    if (mayHaveBeenFramed && m_outerSize.isValid() && FrameMargins() != m_frameApplied)
+        ApplyOuterSize();
+    return handled;
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QSize size = event->size();
+    if (m_surface.width() >= size.width() && m_surface.height() >= size.height())
+        return;
+    QImage grown(m_surface.size().expandedTo(size), QImage::Format_RGB32);
+    grown.fill(clBtnFace());
+    QPainter(&grown).drawImage(0, 0, m_surface);
+    m_surface = std::move(grown);
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect().topLeft(), m_surface, event->rect());
+}
+
+// --- What the lesson sees ---------------------------------------------------
+
+lesson::MemoControl& LessonWindowPort::Memo1() { return *m_form.Memo1; }
+lesson::MemoControl& LessonWindowPort::Memo2() { return *m_form.Memo2; }
+lesson::LabelControl& LessonWindowPort::Label8() { return *m_form.Label8; }
+lesson::ButtonControl& LessonWindowPort::SpeedButton1() { return *m_form.SpeedButton1; }
+lesson::ButtonControl& LessonWindowPort::SpeedButton5() { return *m_form.SpeedButton5; }
+lesson::TimerControl& LessonWindowPort::Timer1() { return *m_form.Timer1; }
+lesson::TimerControl& LessonWindowPort::Timer2() { return *m_form.Timer2; }
+lesson::TimerControl& LessonWindowPort::Timer3() { return *m_form.Timer3; }
+void LessonWindowPort::ResetLayout() { ::ResetLayout(); }
+void LessonWindowPort::PrepareTargetPictures() { m_form.Targets().PrepareTargetPictures(); }
+void LessonWindowPort::DrawDiscs() { m_form.Targets().DrawDiscs(); }
+void LessonWindowPort::WriteNumbers() { m_form.Targets().WriteNumbers(); }
+void LessonWindowPort::RedrawNumbers() { m_form.Targets().RedrawNumbers(); }
+void LessonWindowPort::MarkTarget(int target) { m_form.Targets().MarkTarget(target); }
+void LessonWindowPort::PlaceTargets() { m_form.Targets().PlaceTargets(); }
+
+// --- Start-up and layout ----------------------------------------------------
+
+std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random)
+{
+    auto form = std::make_unique<TForm1>(state, random);
+    // The memos are windows of their own and always lie above the other controls.
+    form->Memo1->raise();
+    form->Memo2->raise();
+    TForm1* created = form.get();
+    Application::Dispatch([created] { created->FormCreate(); });
+    return form;
+}
+
+void ResetLayout()
+{
+    TForm1& f = *Form1;
+    f.setWindowTitle(QStringLiteral("Hledání maxima"));
+    f.SetOuterSize(800, 600);
+    LayoutTop = 51;
+    LayoutLeft = 51;
+    f.SpeedButton1->SetEnabled(true);
+    f.Label1->SetFontBold(true);
+    f.Label1->SetFontPointSize(12);
+    f.Label1->SetCaption("Váš úkol:");
+    f.Label1->SetTop(LayoutTop - 20);
+    f.Label1->SetLeft(LayoutLeft + 425);
+    f.Label2->SetFontBold(true);
+    f.Label2->SetFontColor(clBlue);
+    f.Label2->SetCaption("");
+    for (TLabel* label : { f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 })
+        label->SetCaption("");
+    f.Label9->SetFontBold(true);
+    f.Label9->SetLeft(LayoutLeft - 40);
+    f.Label9->SetCaption("Komentář:");
+    f.Label6->SetLeft(218);
+    f.Label6->SetTop(560);
+    f.Label7->SetLeft(f.Label6->Left() + 75);
+    f.Label7->SetTop(f.Label6->Top());
+    f.Label8->Hide();
+    f.Label8->SetFontColor(clRed);
+    f.Label8->SetTop(3);
+    f.Random().Randomize();
+    f.Memo1->SetTop(LayoutTop);
+    f.Memo1->SetLeft(LayoutLeft + 425);
+    f.Memo1->SetWidth(270);
+    f.Memo1->SetHeight(336);
+    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton4, f.SpeedButton5 }) {
+        button->SetWidth(33);
+        button->SetHeight(33);
+    }
+    f.SpeedButton4->SetLeft(LayoutLeft - 3);
+    const int rowLeft = f.SpeedButton4->Left();
+    const int buttonWidth = f.SpeedButton4->Width();
+    f.SpeedButton3->SetLeft(rowLeft + 1 * buttonWidth);
+    f.SpeedButton1->SetLeft(rowLeft + 2 * buttonWidth);
+    f.SpeedButton2->SetLeft(rowLeft + 3 * buttonWidth);
+    f.SpeedButton5->SetLeft(rowLeft + 4 * buttonWidth);
+    f.SpeedButton4->SetTop(520);
+    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton5 })
+        button->SetTop(f.SpeedButton4->Top());
+    f.SpeedButton4->LoadPictureFromFile(QStringLiteral("Pocatek.bmp"));
+    f.SpeedButton3->LoadPictureFromFile(QStringLiteral("KrokZpet.bmp"));
+    f.SpeedButton1->LoadPictureFromFile(QStringLiteral("Spustit.bmp"));
+    f.SpeedButton2->LoadPictureFromFile(QStringLiteral("Zastavit.bmp"));
+    f.SpeedButton5->LoadPictureFromFile(QStringLiteral("KrokVpred.bmp"));
+    f.SpeedButton5->SetShowHint(true);
+    f.SpeedButton5->SetHint(QStringLiteral("Přechod na další úlohu"));
+    f.SpeedButton4->SetShowHint(true);
+    f.SpeedButton4->SetHint(QStringLiteral("Nové zadání"));
+    f.SpeedButton3->SetShowHint(true);
+    f.SpeedButton3->SetHint(QStringLiteral("Nevyužito"));
+    f.SpeedButton2->SetShowHint(true);
+    f.SpeedButton2->SetHint(QStringLiteral("Nevyužito"));
+    f.SpeedButton1->SetShowHint(true);
+    f.SpeedButton1->SetHint(QStringLiteral("Spustit úlohu"));
+    f.Label9->SetTop(f.SpeedButton4->Top() - 75);
+    f.Memo2->SetLeft(LayoutLeft - 40);
+    f.Memo2->SetHeight(50);
+    f.Memo2->SetWidth(736);
+    f.Memo2->SetTop(f.Label9->Top() + 20);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "lesson/LessonFlow.h"
+#include "lesson/LessonState.h"
+#include "lesson/LessonWindow.h"
+#include "lesson/Random.h"
+#include "window/CreditTicker.h"
+#include "window/TargetPictures.h"
+#include "window/toolkit/Canvas.h"
+#include "window/toolkit/Image.h"
+#include "window/toolkit/Label.h"
+#include "window/toolkit/Memo.h"
+#include "window/toolkit/SpeedButton.h"
+#include "window/toolkit/Timer.h"
+
+#include <QImage>
+#include <QMargins>
+#include <QSize>
+#include <QWidget>
+
+#include <memory>
+
+class TForm1;
+
+// What the lesson sees of the window.
+class LessonWindowPort final : public lesson::LessonWindow {
+public:
+    explicit LessonWindowPort(TForm1& form)
+        : m_form(form)
+    {
+    }
+
+    lesson::MemoControl& Memo1() override;
+    lesson::MemoControl& Memo2() override;
+    lesson::LabelControl& Label8() override;
+    lesson::ButtonControl& SpeedButton1() override;
+    lesson::ButtonControl& SpeedButton5() override;
+    lesson::TimerControl& Timer1() override;
+    lesson::TimerControl& Timer2() override;
+    lesson::TimerControl& Timer3() override;
+    void ResetLayout() override;
+    void PrepareTargetPictures() override;
+    void DrawDiscs() override;
+    void WriteNumbers() override;
+    void RedrawNumbers() override;
+    void MarkTarget(int target) override;
+    void PlaceTargets() override;
+
+private:
+    TForm1& m_form;
+};
+
+// The lesson window. Its controls are built in the order of the window's
+// description, which is also their stacking order; the text boxes lie above all.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    TForm1(lesson::LessonState& state, lesson::RandomSource& random);
+    ~TForm1() override;
+
+    TTimer* Timer1 = nullptr;
+    TTimer* Timer2 = nullptr;
+    TMemo* Memo1 = nullptr;
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TSpeedButton* SpeedButton1 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TSpeedButton* SpeedButton3 = nullptr;
+    TSpeedButton* SpeedButton4 = nullptr;
+    TSpeedButton* SpeedButton5 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+    TImage* Image4 = nullptr;
+    TImage* Image5 = nullptr;
+    TImage* Image6 = nullptr;
+    TImage* Image7 = nullptr;
+    TTimer* Timer3 = nullptr;
+    TTimer* Timer4 = nullptr;
+
+    void FormCreate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void SpeedButton1Click();
+    void ImageMouseDown(int target);
+    void SpeedButton2Click();
+    void Timer3Timer();
+    void SpeedButton5Click();
+    void SpeedButton4Click();
+    void SpeedButton3Click();
+    void Timer4Timer();
+
+    // The window's own drawing surface. It is retained: what is drawn on it stays
+    // under the controls until drawn over, whatever repaints the window.
+    TCanvas& Canvas() { return m_canvas; }
+    const QImage& Surface() const { return m_surface; }
+
+    // The outer size, frame and title bar included.
+    int Width() const;
+    int Height() const;
+    void SetOuterSize(int width, int height);
+
+    lesson::RandomSource& Random() { return m_random; }
+    const lesson::LessonState& State() const { return m_state; }
+    TargetPictures& Targets() { return m_targets; }
+    const lesson::TargetArray<TImage*>& Images() const { return m_images; }
+    const CreditTicker& Ticker() const { return m_ticker; }
+    lesson::LessonFlow& Flow() { return m_flow; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void BuildControls();
+    QMargins FrameMargins() const;
+    void ApplyOuterSize();
+
+    lesson::LessonState& m_state;
+    lesson::RandomSource& m_random;
+    lesson::TargetArray<TImage*> m_images;
+    TargetPictures m_targets { m_state, m_images };
+    QImage m_surface;
+    TCanvas m_canvas { &m_surface };
+    CreditTicker m_ticker { m_random };
+    LessonWindowPort m_port { *this };
+    lesson::LessonFlow m_flow { m_state, m_port, m_random };
+    QSize m_outerSize;
+    QMargins m_frameApplied;
+};
+
+// The one lesson window, set before its controls are built.
+extern TForm1* Form1;
+
+// Builds the window and runs its creation handler, as the application creates its main form.
+std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random);
+
+// Gives the window its caption, size, layout, fonts, button pictures and hints.
+// Throws when a button picture cannot be read; what came before stays done.
+void ResetLayout();

@@ -1,0 +1,33 @@
+#include "window/toolkit/Application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace Application {
+
+QString Title()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+void HandleException(const std::exception& error)
+{
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void Dispatch(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        HandleException(error);
+    }
+}
+
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// What VCL's TApplication does for the lesson: every event handler runs through
+// Dispatch, so an exception ends that handler with a message box and the program
+// goes on.
+namespace Application {
+
+// The program file's base name, as VCL titles its application.
+QString Title();
+
+// Shows the exception's message in a modal stop box and returns after OK.
+// Timers keep ticking while the box is open.
+void HandleException(const std::exception& error);
+
+// Runs the handler (if any); a std::exception it throws goes to HandleException.
+void Dispatch(const std::function<void()>& handler);
+
+}

@@ -1,0 +1,121 @@
+#include "window/toolkit/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// Windows accepts the corners in either order.
+QRect BoxFrom(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+}
+
+QFont Aliased(QFont font)
+{
+    
+    return font;
+}
+
+}
+
+void TCanvas::SetPixel(int x, int y, const QColor& color)
+{
+    const auto format = image_->format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+        reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = color.rgb();
+    } else {
+        image_->setPixelColor(x, y, color);
+    }
+}
+
+void TCanvas::Changed(const QRect& rect)
+{
+    if (!rect.isEmpty() && OnChange)
+        OnChange(rect);
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    if (!image_)
+        return;
+    const QRect box = BoxFrom(x1, y1, x2, y2);
+    const QRect area = box & image_->rect();
+    if (area.isEmpty())
+        return;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool border = x == box.left() || x == box.right() || y == box.top()
+                || y == box.bottom();
+            SetPixel(x, y, border ? PenColor : BrushColor);
+        }
+    }
+    Changed(area);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (!image_)
+        return;
+    const QRect box = BoxFrom(x1, y1, x2, y2);
+    const QRect area = box & image_->rect();
+    if (area.isEmpty())
+        return;
+    const double cx = (box.left() + box.right() + 1) / 2.0;
+    const double cy = (box.top() + box.bottom() + 1) / 2.0;
+    const double rx = box.width() / 2.0;
+    const double ry = box.height() / 2.0;
+    // Decided on the pixel centre, so the result does not depend on the clipping
+    // and a neighbour beyond the image edge counts as it would on a larger image.
+    const auto inside = [&](int px, int py) {
+        const double dx = (px + 0.5 - cx) / rx;
+        const double dy = (py + 0.5 - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!inside(x, y))
+                continue;
+            const bool outline = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
+                || !inside(x, y + 1);
+            SetPixel(x, y, outline ? PenColor : BrushColor);
+        }
+    }
+    Changed(area);
+}
+
+QRect TCanvas::TextRect(int x, int y, const QString& text) const
+{
+    const QFontMetrics metrics(Aliased(Font));
+    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+}
+
+void TCanvas::TextOut(int x, int y, const QString& text)
+{
+    if (!image_ || image_->isNull())
+        return;
+    const QFont font = Aliased(Font);
+    const QFontMetrics metrics(font);
+    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect area = cell & image_->rect();
+    if (area.isEmpty())
+        return;
+
+    QPainter painter(image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    
+    // A glyph may overhang its advance; the cell is all the text may change.
+    painter.setClipRect(area);
+    painter.fillRect(area, BrushColor);
+    painter.setFont(font);
+    painter.setPen(FontColor);
+    painter.drawText(x, y + metrics.ascent(), text);
+    painter.end();
+    Changed(area);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "window/toolkit/Colors.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+// A drawing surface in the manner of VCL's TCanvas over an image someone else
+// owns. Brush, pen and font stay set between operations. Every operation draws
+// with exactly the colours set (no antialiasing), clips to the image and reports
+// the area it changed through OnChange.
+//
+// Boxes follow the Windows rule: (x1, y1) is included, (x2, y2) is not.
+class TCanvas {
+public:
+    explicit TCanvas(QImage* image) : image_(image) {}
+
+    QColor BrushColor = clWhite;
+    QColor PenColor = clBlack;
+    QFont Font;
+    QColor FontColor = clWindowText();
+
+    std::function<void(const QRect&)> OnChange;
+
+    // Columns x1..x2-1, rows y1..y2-1: the border pixels in PenColor, the inside
+    // in BrushColor.
+    void Rectangle(int x1, int y1, int x2, int y2);
+
+    // The ellipse inscribed in the same box: a pixel belongs to it when its centre
+    // lies in the ellipse; the pixels with a 4-neighbour outside it are the outline
+    // (PenColor), the rest the fill (BrushColor).
+    void Ellipse(int x1, int y1, int x2, int y2);
+
+    // The text cell (advance × font height, top-left at x, y) is filled with
+    // BrushColor, then the glyphs are drawn in FontColor.
+    void TextOut(int x, int y, const QString& text);
+
+    // The cell TextOut(x, y, text) would cover.
+    QRect TextRect(int x, int y, const QString& text) const;
+
+    QImage* Image() const { return image_; }
+
+private:
+    void SetPixel(int x, int y, const QColor& color);
+    void Changed(const QRect& rect);
+
+    QImage* image_ = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "window/toolkit/Label.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QtMath>
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(false);
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+    adjustSize();
+}
+
+void TLabel::SetCaption(const std::string& utf8)
+{
+    SetCaption(QString::fromStdString(utf8));
+}
+
+void TLabel::SetCaption(const char* utf8)
+{
+    SetCaption(QString::fromUtf8(utf8));
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    adjustSize();
+}
+
+void TLabel::Show()
+{
+    show();
+}
+
+void TLabel::Hide()
+{
+    hide();
+}
+
+bool TLabel::Visible() const
+{
+    if (const QWidget* parent = parentWidget())
+        return isVisibleTo(parent);
+    return !isHidden();
+}
+
+void TLabel::SetFontBold(bool bold)
+{
+    QFont f = font();
+    f.setBold(bold);
+    setFont(f);
+}
+
+void TLabel::SetFontPointSize(int points)
+{
+    const QScreen* shown = screen();
+    const double dpi = shown ? shown->logicalDotsPerInchY() : 96.0;
+    SetFontPixelHeight(qRound(points * dpi / 72.0));
+}
+
+void TLabel::SetFontPixelHeight(int pixels)
+{
+    QFont f = font();
+    f.setPixelSize(pixels);
+    setFont(f);
+}
+
+void TLabel::SetFontName(const QString& family)
+{
+    QFont f = font();
+    f.setFamily(family);
+    setFont(f);
+}
+
+void TLabel::SetFontColor(const QColor& color)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+QColor TLabel::FontColor() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void TLabel::SetLeft(int left)
+{
+    if (left != x())
+        move(left, y());
+}
+
+void TLabel::SetTop(int top)
+{
+    if (top != y())
+        move(x(), top);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}

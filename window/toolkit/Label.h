@@ -1,0 +1,49 @@
+#pragma once
+
+#include "lesson/LessonWindow.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+#include <string>
+
+// A one-line caption, as VCL's TLabel with AutoSize on: it takes the size of its
+// caption after every caption or font change, has no background of its own and
+// does not wrap.
+class TLabel : public QLabel, public lesson::LabelControl {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    void SetCaption(const std::string& utf8) override;
+    void SetCaption(const QString& caption);
+    // A string literal would fit both overloads above; it is taken as UTF-8.
+    void SetCaption(const char* utf8);
+    QString Caption() const { return text(); }
+
+    // Visibility only; the caption stays.
+    void Show() override;
+    void Hide() override;
+    // Whether it shows once its window does (works before the window is shown).
+    bool Visible() const;
+
+    void SetFontBold(bool bold);
+    // Points to pixels with the screen's logical DPI, as Windows does: 12 pt is
+    // 16 px at 96 dpi.
+    void SetFontPointSize(int points);
+    void SetFontPixelHeight(int pixels);
+    void SetFontName(const QString& family);
+    void SetFontColor(const QColor& color);
+    QColor FontColor() const;
+
+    void SetLeft(int left);
+    void SetTop(int top);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "lesson/LessonWindow.h"
+
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <string>
+
+// A multi-line text box, as VCL's TMemo with WordWrap on and no scroll bars.
+class TMemo : public QPlainTextEdit, public lesson::MemoControl {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    // Replaces the whole text.
+    void SetText(const std::string& utf8) override;
+    // Appends a new last line.
+    void AddLine(const std::string& utf8) override;
+    QString Text() const { return toPlainText(); }
+
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+};

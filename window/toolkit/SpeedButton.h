@@ -1,0 +1,92 @@
+#pragma once
+
+#include "lesson/LessonWindow.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class QEnterEvent;
+class QMouseEvent;
+class QPaintEvent;
+class QPainter;
+
+// A flat picture button, as VCL's TSpeedButton with Flat set: no border until the
+// pointer is over it, the picture's bottom-left colour is transparent, and a
+// disabled button shows its picture greyed and embossed.
+//
+// Enabled is a flag of its own rather than QWidget's, because a disabled Qt widget
+// stops seeing the pointer and the hint has to show on a disabled button too.
+class TSpeedButton : public QWidget, public lesson::ButtonControl {
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget* parent = nullptr);
+
+    // Reads a BMP file named relative to the current directory. Throws EFOpenError
+    // when it cannot be read and EInvalidGraphic when it is no bitmap; the button
+    // then keeps the picture it had.
+    void LoadPictureFromFile(const QString& bareName);
+    bool HasPicture() const { return !picture_.isNull(); }
+    // As read from the file, before the transparent colour is taken out.
+    const QImage& Picture() const { return picture_; }
+
+    void SetEnabled(bool enabled) override;
+    bool Enabled() const { return enabled_; }
+
+    void SetShowHint(bool showHint);
+    bool ShowHint() const { return showHint_; }
+    void SetHint(const QString& hint);
+    QString Hint() const { return hint_; }
+
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    // A left click (press and release on the button) while enabled.
+    std::function<void()> OnClick;
+
+    // How long the pointer has to rest before the hint shows, and how long it stays.
+    static constexpr int HintPauseMs = 500;
+    static constexpr int HintHidePauseMs = 2500;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool HintWanted() const { return showHint_ && !hint_.isEmpty(); }
+    void RestartHintTimer();
+    void CancelHint();
+    void ShowHintNow();
+    void DrawDisabledGlyph(QPainter& painter, QPoint at) const;
+
+    QImage picture_;
+    QPixmap glyph_;
+    // The picture's dark pixels, opaque black on transparent, for the disabled look.
+    QImage embossMask_;
+    bool enabled_ = true;
+    bool hovered_ = false;
+    bool pressed_ = false;
+    bool pressInside_ = false;
+
+    QString hint_;
+    bool showHint_ = false;
+    bool hintShown_ = false;
+    QTimer hintTimer_;
+    QPoint lastGlobalPos_;
+};
