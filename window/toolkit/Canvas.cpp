@@ -19,7 +19,7 @@ QRect BoxFrom(int x1, int y1, int x2, int y2)
 
 QFont Aliased(QFont font)
 {
-    
+    font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -109,7 +109,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 
     QPainter painter(image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
     // A glyph may overhang its advance; the cell is all the text may change.
     painter.setClipRect(area);
     painter.fillRect(area, BrushColor);

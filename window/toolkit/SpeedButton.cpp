@@ -225,7 +225,6 @@ void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (hovered_) {
-        RestartHintTimer();
     }
 }
 
