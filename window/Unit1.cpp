@@ -145,7 +145,7 @@ void TForm1::Timer3Timer() { m_flow.Timer3Timer(); }
 void TForm1::SpeedButton5Click() { m_flow.SpeedButton5Click(); }
 void TForm1::SpeedButton4Click() { m_flow.SpeedButton4Click(); }
 void TForm1::SpeedButton3Click() { m_flow.SpeedButton3Click(); }
-void TForm1::Timer4Timer() { m_ticker.CreditStep(m_canvas, Width(), Height()); }
+void TForm1::Timer4Timer() { m_ticker.CreditStep(Canvas(), Width(), Height()); }
 
 int TForm1::Width() const
 {
@@ -190,13 +190,24 @@ bool TForm1::event(QEvent* event)
     return handled;
 }
 
+TCanvas& TForm1::Canvas()
+{
+    CoverClientArea();
+    return m_canvas;
+}
+
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const QSize size = event->size();
-    if (m_surface.width() >= size.width() && m_surface.height() >= size.height())
+    CoverClientArea();
+}
+
+// The surface only grows, so what was drawn on it stays when the window shrinks and grows again.
+void TForm1::CoverClientArea()
+{
+    if (m_surface.width() >= width() && m_surface.height() >= height())
         return;
-    QImage grown(m_surface.size().expandedTo(size), QImage::Format_RGB32);
+    QImage grown(m_surface.size().expandedTo(size()), QImage::Format_RGB32);
     grown.fill(clBtnFace());
     QPainter(&grown).drawImage(0, 0, m_surface);
     m_surface = std::move(grown);

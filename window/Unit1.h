@@ -101,13 +101,14 @@ public:
 
     // The window's own drawing surface. It is retained: what is drawn on it stays
     // under the controls until drawn over, whatever repaints the window.
-    TCanvas& Canvas() { return m_canvas; }
+    TCanvas& Canvas();
     const QImage& Surface() const { return m_surface; }
 
     // The outer size, frame and title bar included.
     int Width() const;
     int Height() const;
     void SetOuterSize(int width, int height);
+    QMargins FrameMargins() const;
 
     lesson::RandomSource& Random() { return m_random; }
     const lesson::LessonState& State() const { return m_state; }
@@ -123,8 +124,8 @@ protected:
 
 private:
     void BuildControls();
-    QMargins FrameMargins() const;
     void ApplyOuterSize();
+    void CoverClientArea();
 
     lesson::LessonState& m_state;
     lesson::RandomSource& m_random;

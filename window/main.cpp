@@ -4,12 +4,46 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int QuitSignalSockets[2] = { -1, -1 };
+
+void OnQuitSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] ssize_t written = ::write(QuitSignalSockets[0], &byte, 1);
+}
+
+// A session that ends, or a teacher's "kill", closes the lesson as its window would.
+void QuitOnTerminationSignals(QApplication& application)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, QuitSignalSockets) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(QuitSignalSockets[1], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QApplication::quit);
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+}
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     // A top-level window has its own taskbar entry, with the caption and this icon.
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
+    QuitOnTerminationSignals(application);
 
     lesson::LessonState state;
     lesson::LinearCongruentialRandom random;

@@ -225,6 +225,7 @@ void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
             update();
         }
     } else if (hovered_) {
+        RestartHintTimer();
     }
 }
 

@@ -1,0 +1,77 @@
+#include "WindowFixture.h"
+
+#include "window/CreditTicker.h"
+#include "window/toolkit/Colors.h"
+
+#include <set>
+
+namespace {
+
+// The colours inside a character's cell, white left out.
+std::set<QRgb> InkIn(const QImage& surface, QRect cell)
+{
+    std::set<QRgb> ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (surface.pixelColor(x, y) != clWhite)
+                ink.insert(surface.pixel(x, y));
+    return ink;
+}
+
+}
+
+TEST_F(WindowTest, CreditTextIsTwentyCharacters)
+{
+    EXPECT_EQ(CreditTicker::CreditText().size(), 20);
+}
+
+TEST_F(WindowTest, TickerTypesTheCreditOneCellATickThenRedPasses)
+{
+    Start();
+    TForm1& f = *form;
+    f.Timer4->Stop(); // the test delivers the ticks
+    const int cellHeight = QFontMetrics(f.Canvas().Font).height();
+
+    f.Timer4Timer();
+    EXPECT_EQ(f.Ticker().CreditPos(), 1);
+    const QRect first(613, 552, 7, cellHeight);
+    EXPECT_EQ(f.Surface().pixelColor(613, 552), clWhite) << "each character stands on a white cell";
+    EXPECT_EQ(InkIn(f.Surface(), first), std::set<QRgb> { clWindowText().rgb() });
+
+    for (int tick = 2; tick <= 20; ++tick)
+        f.Timer4Timer();
+    EXPECT_EQ(f.Ticker().CreditPos(), 20);
+    EXPECT_EQ(f.Surface().pixelColor(765, 552), clWhite);
+    EXPECT_EQ(f.Surface().pixelColor(780, 552), clBtnFace()) << "nothing beyond the twentieth cell";
+
+    f.Timer4Timer();
+    EXPECT_EQ(f.Ticker().CreditPos(), 1);
+    const std::set<QRgb> ink = InkIn(f.Surface(), first);
+    ASSERT_EQ(ink.size(), 1u);
+    const QColor red = QColor::fromRgb(*ink.begin());
+    EXPECT_EQ(red.green(), 0);
+    EXPECT_EQ(red.blue(), 0);
+    EXPECT_EQ(f.Canvas().FontColor, red);
+    EXPECT_EQ(InkIn(f.Surface(), QRect(621, 552, 7, cellHeight)), std::set<QRgb> { clWindowText().rgb() })
+        << "the second cell keeps the first pass until it is typed again";
+
+    // The place follows the window's size: x = Width div 2 + 205 + 8k, y = Height - 48.
+    f.SetOuterSize(1001, 700);
+    ASSERT_EQ(f.Width(), 1001);
+    f.Timer4Timer();
+    EXPECT_EQ(f.Ticker().CreditPos(), 2);
+    EXPECT_EQ(f.Surface().pixelColor(500 + 205 + 16, 652), clWhite);
+    EXPECT_FALSE(InkIn(f.Surface(), QRect(721, 652, 7, cellHeight)).empty());
+}
+
+TEST_F(WindowTest, TickerSurvivesARepaint)
+{
+    Start();
+    TForm1& f = *form;
+    f.Timer4->Stop();
+    f.Timer4Timer();
+    f.repaint();
+    const QImage screen = f.grab().toImage();
+    EXPECT_EQ(screen.pixelColor(613, 552), clWhite);
+    EXPECT_EQ(screen.pixelColor(40, 300), clBtnFace());
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "TestSupport.h"
+
+#include "lesson/LessonState.h"
+#include "lesson/Random.h"
+#include "window/Unit1.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline const char* const PictureFiles[] = { "Pocatek.bmp", "KrokZpet.bmp", "Spustit.bmp", "Zastavit.bmp", "KrokVpred.bmp" };
+
+// A working directory of its own with the button pictures, and the lesson window started in it.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        for (const char* name : PictureFiles)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(HM_ASSETS_DIR "/") + name, m_dir.filePath(name))) << name;
+        m_previous = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        QDir::setCurrent(m_previous);
+    }
+
+    // Starts the window; a box shown during the start is closed and noted.
+    void Start()
+    {
+        ModalBoxCloser closer;
+        form = CreateForm(state, random);
+        startBox = closer.Seen();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    QString PathOf(const char* name) const { return m_dir.filePath(name); }
+    void Remove(const char* name) { ASSERT_TRUE(QFile::remove(PathOf(name))); }
+    void Spoil(const char* name) { WriteBytes(PathOf(name), "no picture in here"); }
+
+    // A press of the mouse at a point of the window, delivered to whatever lies there.
+    void PressAt(QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(form->windowHandle(), button, {}, point);
+        QTest::mouseRelease(form->windowHandle(), button, {}, point);
+    }
+
+    void PressTarget(int target)
+    {
+        const lesson::TargetPoint p = state.TargetPos[target];
+        PressAt(QPoint(p.X + 20, p.Y + 20));
+    }
+
+    void Click(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(16, 16)); }
+
+    lesson::LessonState state;
+    lesson::LinearCongruentialRandom random;
+    std::unique_ptr<TForm1> form;
+    std::optional<SeenBox> startBox;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
