@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+TImage::TImage(QWidget* parent) : TControl(parent)
 {
     setAutoFillBackground(false);
 }
@@ -23,30 +23,6 @@ TCanvas& TImage::Canvas()
         update();
     }
     return *canvas_;
-}
-
-void TImage::SetLeft(int left)
-{
-    if (left != x())
-        move(left, y());
-}
-
-void TImage::SetTop(int top)
-{
-    if (top != y())
-        move(x(), top);
-}
-
-void TImage::SetWidth(int width)
-{
-    if (width != this->width())
-        resize(width, height());
-}
-
-void TImage::SetHeight(int height)
-{
-    if (height != this->height())
-        resize(width(), height);
 }
 
 void TImage::paintEvent(QPaintEvent* event)

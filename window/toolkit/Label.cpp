@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QtMath>
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+TLabel::TLabel(QWidget* parent) : TControl(parent)
 {
     setAutoFillBackground(false);
     setWordWrap(false);
@@ -83,18 +83,6 @@ void TLabel::SetFontColor(const QColor& color)
 QColor TLabel::FontColor() const
 {
     return palette().color(QPalette::WindowText);
-}
-
-void TLabel::SetLeft(int left)
-{
-    if (left != x())
-        move(left, y());
-}
-
-void TLabel::SetTop(int top)
-{
-    if (top != y())
-        move(x(), top);
 }
 
 void TLabel::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/LessonWindow.h"
+#include "window/toolkit/Control.h"
 
 #include <QColor>
 #include <QLabel>
@@ -11,7 +12,7 @@
 // A one-line caption, as VCL's TLabel with AutoSize on: it takes the size of its
 // caption after every caption or font change, has no background of its own and
 // does not wrap.
-class TLabel : public QLabel, public lesson::LabelControl {
+class TLabel : public TControl<QLabel>, public lesson::LabelControl {
     Q_OBJECT
 public:
     explicit TLabel(QWidget* parent = nullptr);
@@ -36,13 +37,6 @@ public:
     void SetFontName(const QString& family);
     void SetFontColor(const QColor& color);
     QColor FontColor() const;
-
-    void SetLeft(int left);
-    void SetTop(int top);
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
 
 protected:
     void changeEvent(QEvent* event) override;

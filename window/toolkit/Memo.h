@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/LessonWindow.h"
+#include "window/toolkit/Control.h"
 
 #include <QPlainTextEdit>
 #include <QString>
@@ -8,7 +9,7 @@
 #include <string>
 
 // A multi-line text box, as VCL's TMemo with WordWrap on and no scroll bars.
-class TMemo : public QPlainTextEdit, public lesson::MemoControl {
+class TMemo : public TControl<QPlainTextEdit>, public lesson::MemoControl {
     Q_OBJECT
 public:
     explicit TMemo(QWidget* parent = nullptr);
@@ -19,12 +20,4 @@ public:
     void AddLine(const std::string& utf8) override;
     QString Text() const { return toPlainText(); }
 
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
 };

@@ -77,7 +77,7 @@ QImage Tinted(const QImage& mask, const QColor& color)
 
 }
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QWidget(parent)
+TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
 {
     setAutoFillBackground(false);
     // Hover look and hints need the pointer's moves without a button held.
@@ -137,30 +137,6 @@ void TSpeedButton::SetHint(const QString& hint)
     hint_ = hint;
     if (!HintWanted())
         CancelHint();
-}
-
-void TSpeedButton::SetLeft(int left)
-{
-    if (left != x())
-        move(left, y());
-}
-
-void TSpeedButton::SetTop(int top)
-{
-    if (top != y())
-        move(x(), top);
-}
-
-void TSpeedButton::SetWidth(int width)
-{
-    if (width != this->width())
-        resize(width, height());
-}
-
-void TSpeedButton::SetHeight(int height)
-{
-    if (height != this->height())
-        resize(width(), height);
 }
 
 void TSpeedButton::RestartHintTimer()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/LessonWindow.h"
+#include "window/toolkit/Control.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -22,7 +23,7 @@ class QPainter;
 //
 // Enabled is a flag of its own rather than QWidget's, because a disabled Qt widget
 // stops seeing the pointer and the hint has to show on a disabled button too.
-class TSpeedButton : public QWidget, public lesson::ButtonControl {
+class TSpeedButton : public TControl<QWidget>, public lesson::ButtonControl {
     Q_OBJECT
 public:
     explicit TSpeedButton(QWidget* parent = nullptr);
@@ -42,15 +43,6 @@ public:
     bool ShowHint() const { return showHint_; }
     void SetHint(const QString& hint);
     QString Hint() const { return hint_; }
-
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    int Width() const { return width(); }
-    int Height() const { return height(); }
 
     // A left click (press and release on the button) while enabled.
     std::function<void()> OnClick;

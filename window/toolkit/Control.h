@@ -1,0 +1,35 @@
+#pragma once
+
+// What every control on the window has, as VCL's TControl: a place and a size,
+// where setting the value a control already has leaves it alone (no move, no repaint).
+template <typename Widget>
+class TControl : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetLeft(int left)
+    {
+        if (left != this->x())
+            this->move(left, this->y());
+    }
+    void SetTop(int top)
+    {
+        if (top != this->y())
+            this->move(this->x(), top);
+    }
+    void SetWidth(int width)
+    {
+        if (width != this->width())
+            this->resize(width, this->height());
+    }
+    void SetHeight(int height)
+    {
+        if (height != this->height())
+            this->resize(this->width(), height);
+    }
+
+    int Left() const { return this->x(); }
+    int Top() const { return this->y(); }
+    int Width() const { return this->width(); }
+    int Height() const { return this->height(); }
+};
