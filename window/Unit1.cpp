@@ -22,12 +22,6 @@ QFont WindowFont()
     return TahomaFont(11);
 }
 
-template <typename Control>
-void Place(Control* control, int left, int top, int width, int height)
-{
-    control->setGeometry(left, top, width, height);
-}
-
 TLabel* NewLabel(QWidget* parent, int left, int top, const char* caption)
 {
     auto* label = new TLabel(parent);
@@ -39,7 +33,7 @@ TLabel* NewLabel(QWidget* parent, int left, int top, const char* caption)
 TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
 {
     auto* button = new TSpeedButton(parent);
-    Place(button, left, 504, 23, 22);
+    button->setGeometry(left, 504, 23, 22);
     button->SetEnabled(enabled);
     return button;
 }
@@ -99,7 +93,7 @@ void TForm1::BuildControls()
     TImage** fields[] = { &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7 };
     for (int i = 1; i <= lesson::TargetCount; ++i) {
         auto* image = new TImage(this);
-        Place(image, 536, images[i - 1].top, 41, images[i - 1].height);
+        image->setGeometry(536, images[i - 1].top, 41, images[i - 1].height);
         image->OnMouseDown = [this, i] { ImageMouseDown(i); };
         *fields[i - 1] = image;
         m_images[i] = image;
@@ -116,12 +110,15 @@ void TForm1::BuildControls()
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
 
+    // The text boxes are windows of their own and always lie above the other controls.
     Memo1 = new TMemo(this);
-    Place(Memo1, 72, 24, 185, 89);
+    Memo1->setGeometry(72, 24, 185, 89);
     Memo1->SetText("Memo1");
     Memo2 = new TMemo(this);
-    Place(Memo2, 72, 160, 185, 89);
+    Memo2->setGeometry(72, 160, 185, 89);
     Memo2->SetText("Memo2");
+    Memo1->raise();
+    Memo2->raise();
     setTabOrder(Memo1, Memo2);
 
     Timer1 = NewTimer(this, 50);
@@ -242,9 +239,6 @@ void LessonWindowPort::PlaceTargets() { m_form.Targets().PlaceTargets(); }
 std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random)
 {
     auto form = std::make_unique<TForm1>(state, random);
-    // The memos are windows of their own and always lie above the other controls.
-    form->Memo1->raise();
-    form->Memo2->raise();
     TForm1* created = form.get();
     Application::Dispatch([created] { created->FormCreate(); });
     return form;
