@@ -78,8 +78,9 @@ TEST_P(FailedStartUp, ShowsTheBoxSkipsTheRestAndRecoversAtTheNextAssignment)
     }
     EXPECT_EQ(f.Memo2->geometry(), QRect(11, 465, 736, 50));
     EXPECT_TRUE(f.SpeedButton1->Enabled());
+    const std::vector<QPoint> start = PicturePlaces();
     Click(f.SpeedButton1);
-    QTRY_VERIFY_WITH_TIMEOUT(f.Image1->x() != 65 || f.Image2->x() != 110 || f.Image3->x() != 155, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(PicturePlaces() != start, 3000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, FailedStartUp,
@@ -102,13 +103,16 @@ TEST_F(WindowTest, FailedNewAssignmentLeavesTheExerciseRunning)
     const QImage oldStop = f.SpeedButton2->Picture();
     Spoil("Spustit.bmp");
 
-    QPoint during;
-    ModalBoxCloser closer([&] { during = f.Image1->pos(); QTest::qWait(300); });
+    std::vector<QPoint> during;
+    ModalBoxCloser closer([&] {
+        during = PicturePlaces();
+        QTest::qWait(300);
+    });
     Click(f.SpeedButton4);
     ASSERT_TRUE(closer.Seen().has_value());
     EXPECT_EQ(closer.Seen()->text, QStringLiteral("Bitmap image is not valid"));
     EXPECT_TRUE(f.Timer1->Running());
-    EXPECT_NE(f.Image1->pos(), during) << "the wandering stood still behind the box";
+    EXPECT_NE(PicturePlaces(), during) << "the wandering stood still behind the box";
     EXPECT_TRUE(f.SpeedButton1->Enabled());
     EXPECT_TRUE(f.SpeedButton5->Enabled());
     EXPECT_FALSE(f.Label8->Visible());

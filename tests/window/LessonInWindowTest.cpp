@@ -37,8 +37,8 @@ TEST_F(WindowTest, ExerciseOneWithTheMouse)
     EXPECT_FALSE(f.SpeedButton1->Enabled());
     EXPECT_TRUE(f.SpeedButton5->Enabled());
     EXPECT_EQ(f.Memo2->Text(), QStringLiteral("Najděte nejvyšší číslo a klikněte na něj myší"));
-    const QPoint start = f.Image1->pos();
-    QTRY_VERIFY_WITH_TIMEOUT(f.Image1->pos() != start || f.Image2->pos() != f.Image2->pos(), 2000);
+    const std::vector<QPoint> start = PicturePlaces();
+    QTRY_VERIFY_WITH_TIMEOUT(PicturePlaces() != start, 2000);
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(f.Images()[i]->pos(), QPoint(state.TargetPos[i].X, state.TargetPos[i].Y)) << "picture " << i << " lags behind";
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 inline const char* const PictureFiles[] = { "Pocatek.bmp", "KrokZpet.bmp", "Spustit.bmp", "Zastavit.bmp", "KrokVpred.bmp" };
 
@@ -60,6 +61,14 @@ protected:
     {
         const lesson::TargetPoint p = state.TargetPos[target];
         PressAt(QPoint(p.X + 20, p.Y + 20));
+    }
+
+    std::vector<QPoint> PicturePlaces() const
+    {
+        std::vector<QPoint> places;
+        for (int i = 1; i <= 7; ++i)
+            places.push_back(form->Images()[i]->pos());
+        return places;
     }
 
     void Click(TSpeedButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(16, 16)); }
