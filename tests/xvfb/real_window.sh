@@ -2,6 +2,8 @@
 # Starts the built lesson in a real X screen (run under xvfb-run), takes a
 # screenshot and checks the title, the size and the seven discs, then ends it.
 set -euo pipefail
+# xwininfo and xprop print the Czech title as text only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 program=$1 checker=$2 assets=$3
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
