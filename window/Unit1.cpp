@@ -154,12 +154,9 @@ int TForm1::Height() const
     return frameGeometry().height();
 }
 
-// The frame is known only once a window manager has framed the window, so the
-// outer size is applied again when the frame first shows up or changes.
 void TForm1::SetOuterSize(int width, int height)
 {
     m_outerSize = QSize(width, height);
-    m_frameApplied = QMargins();
     ApplyOuterSize();
 }
 
@@ -171,18 +168,20 @@ QMargins TForm1::FrameMargins() const
         outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+// The frame is known only once a window manager has framed the window, so an
+// outer size set before that is applied once more when the frame shows up.
 void TForm1::ApplyOuterSize()
 {
-    m_frameApplied = FrameMargins();
-    resize(m_outerSize.width() - m_frameApplied.left() - m_frameApplied.right(),
-        m_outerSize.height() - m_frameApplied.top() - m_frameApplied.bottom());
+    const QMargins frame = FrameMargins();
+    resize(m_outerSize.width() - frame.left() - frame.right(), m_outerSize.height() - frame.top() - frame.bottom());
+    m_outerSizeAwaitsFrame = frame.isNull();
 }
 
 bool TForm1::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
     const bool mayHaveBeenFramed = event->type() == QEvent::Move || event->type() == QEvent::Show;
-    if (mayHaveBeenFramed && m_outerSize.isValid() && FrameMargins() != m_frameApplied)
+    if (m_outerSizeAwaitsFrame && mayHaveBeenFramed && !FrameMargins().isNull())
         ApplyOuterSize();
     return handled;
 }

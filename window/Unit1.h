@@ -137,7 +137,7 @@ private:
     LessonWindowPort m_port { *this };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };
     QSize m_outerSize;
-    QMargins m_frameApplied;
+    bool m_outerSizeAwaitsFrame = false;
 };
 
 // The one lesson window, set before its controls are built.
