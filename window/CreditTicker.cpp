@@ -2,6 +2,8 @@
 
 #include "window/toolkit/Canvas.h"
 
+#include <iterator>
+
 namespace {
 
 const char16_t CreditCharacters[] = u"Lekce hledání maxima";

@@ -111,11 +111,9 @@ public:
     QMargins FrameMargins() const;
 
     lesson::RandomSource& Random() { return m_random; }
-    const lesson::LessonState& State() const { return m_state; }
     TargetPictures& Targets() { return m_targets; }
     const lesson::TargetArray<TImage*>& Images() const { return m_images; }
     const CreditTicker& Ticker() const { return m_ticker; }
-    lesson::LessonFlow& Flow() { return m_flow; }
 
 protected:
     bool event(QEvent* event) override;

@@ -31,7 +31,6 @@ public:
     std::size_t DrawCount() const { return m_ranges.size(); }
     bool ScriptUsedUp() const { return m_script.empty(); }
     int RandomizeCount() const { return m_randomizeCount; }
-    void ForgetDraws() { m_ranges.clear(); }
 
 private:
     std::deque<int32_t> m_script;

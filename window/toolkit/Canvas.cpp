@@ -41,7 +41,7 @@ void TCanvas::Changed(const QRect& rect)
         OnChange(rect);
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void TCanvas::PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int, int, const QRect&)>& partAt)
 {
     if (!image_)
         return;
@@ -51,43 +51,41 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
         return;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const bool border = x == box.left() || x == box.right() || y == box.top()
-                || y == box.bottom();
-            SetPixel(x, y, border ? PenColor : BrushColor);
+            const Part part = partAt(x, y, box);
+            if (part != Part::Outside)
+                SetPixel(x, y, part == Part::Outline ? PenColor : BrushColor);
         }
     }
     Changed(area);
 }
 
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    PaintShape(x1, y1, x2, y2, [](int x, int y, const QRect& box) {
+        const bool border = x == box.left() || x == box.right() || y == box.top() || y == box.bottom();
+        return border ? Part::Outline : Part::Inside;
+    });
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (!image_)
-        return;
-    const QRect box = BoxFrom(x1, y1, x2, y2);
-    const QRect area = box & image_->rect();
-    if (area.isEmpty())
-        return;
-    const double cx = (box.left() + box.right() + 1) / 2.0;
-    const double cy = (box.top() + box.bottom() + 1) / 2.0;
-    const double rx = box.width() / 2.0;
-    const double ry = box.height() / 2.0;
-    // Decided on the pixel centre, so the result does not depend on the clipping
-    // and a neighbour beyond the image edge counts as it would on a larger image.
-    const auto inside = [&](int px, int py) {
-        const double dx = (px + 0.5 - cx) / rx;
-        const double dy = (py + 0.5 - cy) / ry;
-        return dx * dx + dy * dy <= 1.0;
-    };
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!inside(x, y))
-                continue;
-            const bool outline = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1)
-                || !inside(x, y + 1);
-            SetPixel(x, y, outline ? PenColor : BrushColor);
-        }
-    }
-    Changed(area);
+    PaintShape(x1, y1, x2, y2, [](int x, int y, const QRect& box) {
+        const double cx = (box.left() + box.right() + 1) / 2.0;
+        const double cy = (box.top() + box.bottom() + 1) / 2.0;
+        const double rx = box.width() / 2.0;
+        const double ry = box.height() / 2.0;
+        // Decided on the pixel centre, so the result does not depend on the clipping
+        // and a neighbour beyond the image edge counts as it would on a larger image.
+        const auto inside = [&](int px, int py) {
+            const double dx = (px + 0.5 - cx) / rx;
+            const double dy = (py + 0.5 - cy) / ry;
+            return dx * dx + dy * dy <= 1.0;
+        };
+        if (!inside(x, y))
+            return Part::Outside;
+        const bool outline = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+        return outline ? Part::Outline : Part::Inside;
+    });
 }
 
 QRect TCanvas::TextRect(int x, int y, const QString& text) const
@@ -101,9 +99,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (!image_ || image_->isNull())
         return;
     const QFont font = Aliased(Font);
-    const QFontMetrics metrics(font);
-    const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
-    const QRect area = cell & image_->rect();
+    const QRect area = TextRect(x, y, text) & image_->rect();
     if (area.isEmpty())
         return;
 
@@ -115,7 +111,7 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     painter.fillRect(area, BrushColor);
     painter.setFont(font);
     painter.setPen(FontColor);
-    painter.drawText(x, y + metrics.ascent(), text);
+    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
     painter.end();
     Changed(area);
 }

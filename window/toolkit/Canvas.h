@@ -43,9 +43,12 @@ public:
     // The cell TextOut(x, y, text) would cover.
     QRect TextRect(int x, int y, const QString& text) const;
 
-    QImage* Image() const { return image_; }
-
 private:
+    enum class Part { Outside, Outline, Inside };
+
+    // Paints the pixels of a shape in its box, clipped to the image: the outline
+    // in PenColor, the inside in BrushColor.
+    void PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int x, int y, const QRect& box)>& partAt);
     void SetPixel(int x, int y, const QColor& color);
     void Changed(const QRect& rect);
 

@@ -66,13 +66,6 @@ void TLabel::SetFontPixelHeight(int pixels)
     setFont(f);
 }
 
-void TLabel::SetFontName(const QString& family)
-{
-    QFont f = font();
-    f.setFamily(family);
-    setFont(f);
-}
-
 void TLabel::SetFontColor(const QColor& color)
 {
     QPalette p = palette();

@@ -34,7 +34,6 @@ public:
     // 16 px at 96 dpi.
     void SetFontPointSize(int points);
     void SetFontPixelHeight(int pixels);
-    void SetFontName(const QString& family);
     void SetFontColor(const QColor& color);
     QColor FontColor() const;
 

@@ -23,7 +23,6 @@ public:
     void Stop() override;
     bool Running() const override { return timer_.isActive(); }
     void SetEnabled(bool enabled);
-    bool Enabled() const { return Running(); }
 
     std::function<void()> OnTimer;
 
