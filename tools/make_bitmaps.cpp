@@ -37,17 +37,17 @@ constexpr Rgb kPaleYellow{250, 250, 170};
 class Image {
 public:
     Image(int width, int height, Rgb fill)
-        : width_(width), height_(height),
-          pixels_(static_cast<std::size_t>(width * height), fill) {}
+        : m_width(width), m_height(height),
+          m_pixels(static_cast<std::size_t>(width * height), fill) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
 
-    Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
+    Rgb at(int x, int y) const { return m_pixels[index(x, y)]; }
 
     void set(int x, int y, Rgb c) {
-        if (x >= 0 && x < width_ && y >= 0 && y < height_)
-            pixels_[index(x, y)] = c;
+        if (x >= 0 && x < m_width && y >= 0 && y < m_height)
+            m_pixels[index(x, y)] = c;
     }
 
     void fillRect(int x, int y, int w, int h, Rgb c) {
@@ -87,8 +87,8 @@ public:
             const double dy = y + 0.5 - cy;
             return dx * dx + dy * dy <= radius * radius;
         };
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x) {
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
                 if (!inside(x, y))
                     continue;
                 bool rim = false;
@@ -100,21 +100,21 @@ public:
     }
 
     Image mirrored() const {
-        Image m(width_, height_, kBlack);
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                m.set(width_ - 1 - x, y, at(x, y));
+        Image m(m_width, m_height, kBlack);
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x)
+                m.set(m_width - 1 - x, y, at(x, y));
         return m;
     }
 
 private:
     std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y * width_ + x);
+        return static_cast<std::size_t>(y * m_width + x);
     }
 
-    int width_;
-    int height_;
-    std::vector<Rgb> pixels_;
+    int m_width;
+    int m_height;
+    std::vector<Rgb> m_pixels;
 };
 
 // All glyphs share one vertical band (rows 4..19) so the buttons line up.

@@ -16,9 +16,9 @@ constexpr int GiveUpAfterPolls = 150;
 }
 
 ModalBoxCloser::ModalBoxCloser(std::function<void()> whileOpen)
-    : whileOpen_(std::move(whileOpen)), token_(std::make_shared<bool>(true))
+    : m_whileOpen(std::move(whileOpen)), m_token(std::make_shared<bool>(true))
 {
-    std::weak_ptr<bool> alive = token_;
+    std::weak_ptr<bool> alive = m_token;
     QTimer::singleShot(PollMs, [this, alive] {
         if (alive.lock())
             Poll();
@@ -31,8 +31,8 @@ void ModalBoxCloser::Poll()
 {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
-        if (++polls_ < GiveUpAfterPolls) {
-            std::weak_ptr<bool> alive = token_;
+        if (++m_polls < GiveUpAfterPolls) {
+            std::weak_ptr<bool> alive = m_token;
             QTimer::singleShot(PollMs, [this, alive] {
                 if (alive.lock())
                     Poll();
@@ -40,15 +40,15 @@ void ModalBoxCloser::Poll()
         }
         return;
     }
-    seen_ = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
-    if (whileOpen_)
-        whileOpen_();
+    m_seen = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    if (m_whileOpen)
+        m_whileOpen();
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     if (ok)
         QTest::mouseClick(ok, Qt::LeftButton);
     else
         box->reject();
-    ++closed_;
+    ++m_closed;
 }
 
 QImage Filled(int width, int height, const QColor& color)

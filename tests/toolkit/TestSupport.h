@@ -27,17 +27,17 @@ public:
     explicit ModalBoxCloser(std::function<void()> whileOpen = {});
     ~ModalBoxCloser();
 
-    const std::optional<SeenBox>& Seen() const { return seen_; }
-    int BoxesClosed() const { return closed_; }
+    const std::optional<SeenBox>& Seen() const { return m_seen; }
+    int BoxesClosed() const { return m_closed; }
 
 private:
     void Poll();
 
-    std::function<void()> whileOpen_;
-    std::optional<SeenBox> seen_;
-    int closed_ = 0;
-    int polls_ = 0;
-    std::shared_ptr<bool> token_;
+    std::function<void()> m_whileOpen;
+    std::optional<SeenBox> m_seen;
+    int m_closed = 0;
+    int m_polls = 0;
+    std::shared_ptr<bool> m_token;
 };
 
 // An image of the given size filled with one colour.

@@ -27,11 +27,11 @@ QFont Aliased(QFont font)
 
 void TCanvas::SetPixel(int x, int y, const QColor& color)
 {
-    const auto format = image_->format();
+    const auto format = m_image->format();
     if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
-        reinterpret_cast<QRgb*>(image_->scanLine(y))[x] = color.rgb();
+        reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = color.rgb();
     } else {
-        image_->setPixelColor(x, y, color);
+        m_image->setPixelColor(x, y, color);
     }
 }
 
@@ -43,10 +43,10 @@ void TCanvas::Changed(const QRect& rect)
 
 void TCanvas::PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int, int, const QRect&)>& partAt)
 {
-    if (!image_)
+    if (!m_image)
         return;
     const QRect box = BoxFrom(x1, y1, x2, y2);
-    const QRect area = box & image_->rect();
+    const QRect area = box & m_image->rect();
     if (area.isEmpty())
         return;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -96,14 +96,14 @@ QRect TCanvas::TextRect(int x, int y, const QString& text) const
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
-    if (!image_ || image_->isNull())
+    if (!m_image || m_image->isNull())
         return;
     const QFont font = Aliased(Font);
-    const QRect area = TextRect(x, y, text) & image_->rect();
+    const QRect area = TextRect(x, y, text) & m_image->rect();
     if (area.isEmpty())
         return;
 
-    QPainter painter(image_);
+    QPainter painter(m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     // A glyph may overhang its advance; the cell is all the text may change.

@@ -18,7 +18,7 @@
 // Boxes follow the Windows rule: (x1, y1) is included, (x2, y2) is not.
 class TCanvas {
 public:
-    explicit TCanvas(QImage* image) : image_(image) {}
+    explicit TCanvas(QImage* image) : m_image(image) {}
 
     QColor BrushColor = clWhite;
     QColor PenColor = clBlack;
@@ -52,5 +52,5 @@ private:
     void SetPixel(int x, int y, const QColor& color);
     void Changed(const QRect& rect);
 
-    QImage* image_ = nullptr;
+    QImage* m_image = nullptr;
 };

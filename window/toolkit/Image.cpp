@@ -15,25 +15,25 @@ TImage::~TImage() = default;
 
 TCanvas& TImage::Canvas()
 {
-    if (!canvas_) {
-        picture_ = QImage(width(), height(), QImage::Format_RGB32);
-        picture_.fill(Qt::white);
-        canvas_ = std::make_unique<TCanvas>(&picture_);
-        canvas_->OnChange = [this](const QRect& rect) { update(rect); };
+    if (!m_canvas) {
+        m_picture = QImage(width(), height(), QImage::Format_RGB32);
+        m_picture.fill(Qt::white);
+        m_canvas = std::make_unique<TCanvas>(&m_picture);
+        m_canvas->OnChange = [this](const QRect& rect) { update(rect); };
         update();
     }
-    return *canvas_;
+    return *m_canvas;
 }
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (!HasPicture() || picture_.isNull())
+    if (!HasPicture() || m_picture.isNull())
         return;
-    const QRect area = event->rect() & picture_.rect();
+    const QRect area = event->rect() & m_picture.rect();
     if (area.isEmpty())
         return;
     QPainter painter(this);
-    painter.drawImage(area.topLeft(), picture_, area);
+    painter.drawImage(area.topLeft(), m_picture, area);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

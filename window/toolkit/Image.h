@@ -22,8 +22,8 @@ public:
     ~TImage() override;
 
     TCanvas& Canvas();
-    bool HasPicture() const { return canvas_ != nullptr; }
-    const QImage& Picture() const { return picture_; }
+    bool HasPicture() const { return m_canvas != nullptr; }
+    const QImage& Picture() const { return m_picture; }
 
     // Any mouse button pressed anywhere on the widget.
     std::function<void()> OnMouseDown;
@@ -33,6 +33,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
-    std::unique_ptr<TCanvas> canvas_;
+    QImage m_picture;
+    std::unique_ptr<TCanvas> m_canvas;
 };

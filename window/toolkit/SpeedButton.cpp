@@ -82,9 +82,9 @@ TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
     setAutoFillBackground(false);
     // Hover look and hints need the pointer's moves without a button held.
     setMouseTracking(true);
-    hintTimer_.setSingleShot(true);
-    hintTimer_.setInterval(HintPauseMs);
-    connect(&hintTimer_, &QTimer::timeout, this, [this] { ShowHintNow(); });
+    m_hintTimer.setSingleShot(true);
+    m_hintTimer.setInterval(HintPauseMs);
+    connect(&m_hintTimer, &QTimer::timeout, this, [this] { ShowHintNow(); });
 }
 
 void TSpeedButton::LoadPictureFromFile(const QString& bareName)
@@ -109,56 +109,56 @@ void TSpeedButton::LoadPictureFromFile(const QString& bareName)
             }
         }
     }
-    picture_ = image;
-    glyph_ = QPixmap::fromImage(glyph);
-    embossMask_ = mask;
+    m_picture = image;
+    m_glyph = QPixmap::fromImage(glyph);
+    m_embossMask = mask;
     update();
 }
 
 void TSpeedButton::SetEnabled(bool enabled)
 {
-    if (enabled == enabled_)
+    if (enabled == m_enabled)
         return;
-    enabled_ = enabled;
-    if (!enabled_)
-        pressed_ = false;
+    m_enabled = enabled;
+    if (!m_enabled)
+        m_pressed = false;
     update();
 }
 
 void TSpeedButton::SetShowHint(bool showHint)
 {
-    showHint_ = showHint;
+    m_showHint = showHint;
     if (!HintWanted())
         CancelHint();
 }
 
 void TSpeedButton::SetHint(const QString& hint)
 {
-    hint_ = hint;
+    m_hint = hint;
     if (!HintWanted())
         CancelHint();
 }
 
 void TSpeedButton::RestartHintTimer()
 {
-    if (HintWanted() && !hintShown_)
-        hintTimer_.start();
+    if (HintWanted() && !m_hintShown)
+        m_hintTimer.start();
 }
 
 void TSpeedButton::CancelHint()
 {
-    hintTimer_.stop();
-    if (hintShown_ && QToolTip::isVisible() && QToolTip::text() == hint_)
+    m_hintTimer.stop();
+    if (m_hintShown && QToolTip::isVisible() && QToolTip::text() == m_hint)
         QToolTip::hideText();
-    hintShown_ = false;
+    m_hintShown = false;
 }
 
 void TSpeedButton::ShowHintNow()
 {
-    if (!HintWanted() || !hovered_)
+    if (!HintWanted() || !m_hovered)
         return;
-    QToolTip::showText(lastGlobalPos_, hint_, this, rect(), HintHidePauseMs);
-    hintShown_ = true;
+    QToolTip::showText(m_lastGlobalPos, m_hint, this, rect(), HintHidePauseMs);
+    m_hintShown = true;
 }
 
 bool TSpeedButton::event(QEvent* event)
@@ -173,34 +173,34 @@ bool TSpeedButton::event(QEvent* event)
 
 void TSpeedButton::enterEvent(QEnterEvent* event)
 {
-    hovered_ = true;
-    lastGlobalPos_ = event->globalPosition().toPoint();
+    m_hovered = true;
+    m_lastGlobalPos = event->globalPosition().toPoint();
     RestartHintTimer();
     update();
 }
 
 void TSpeedButton::leaveEvent(QEvent*)
 {
-    hovered_ = false;
+    m_hovered = false;
     CancelHint();
     update();
 }
 
 void TSpeedButton::mouseMoveEvent(QMouseEvent* event)
 {
-    lastGlobalPos_ = event->globalPosition().toPoint();
-    if (!hovered_ && rect().contains(event->position().toPoint())) {
+    m_lastGlobalPos = event->globalPosition().toPoint();
+    if (!m_hovered && rect().contains(event->position().toPoint())) {
         // An Enter can be missed when the button appears under a resting pointer.
-        hovered_ = true;
+        m_hovered = true;
         update();
     }
-    if (pressed_) {
+    if (m_pressed) {
         const bool inside = rect().contains(event->position().toPoint());
-        if (inside != pressInside_) {
-            pressInside_ = inside;
+        if (inside != m_pressInside) {
+            m_pressInside = inside;
             update();
         }
-    } else if (hovered_) {
+    } else if (m_hovered) {
         RestartHintTimer();
     }
 }
@@ -209,9 +209,9 @@ void TSpeedButton::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     CancelHint();
-    if (event->button() == Qt::LeftButton && enabled_) {
-        pressed_ = true;
-        pressInside_ = true;
+    if (event->button() == Qt::LeftButton && m_enabled) {
+        m_pressed = true;
+        m_pressInside = true;
         update();
     }
 }
@@ -219,11 +219,11 @@ void TSpeedButton::mousePressEvent(QMouseEvent* event)
 void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !pressed_)
+    if (event->button() != Qt::LeftButton || !m_pressed)
         return;
-    pressed_ = false;
+    m_pressed = false;
     update();
-    if (enabled_ && rect().contains(event->position().toPoint())) {
+    if (m_enabled && rect().contains(event->position().toPoint())) {
         // A copy, so a handler that replaces OnClick does not destroy itself.
         const auto handler = OnClick;
         Application::Dispatch(handler);
@@ -232,8 +232,8 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 
 void TSpeedButton::DrawDisabledGlyph(QPainter& painter, QPoint at) const
 {
-    painter.drawImage(at + QPoint(1, 1), Tinted(embossMask_, palette().color(QPalette::Light)));
-    painter.drawImage(at, Tinted(embossMask_, palette().color(QPalette::Dark)));
+    painter.drawImage(at + QPoint(1, 1), Tinted(m_embossMask, palette().color(QPalette::Light)));
+    painter.drawImage(at, Tinted(m_embossMask, palette().color(QPalette::Dark)));
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -241,8 +241,8 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
 
-    const bool down = enabled_ && pressed_ && pressInside_;
-    if (enabled_ && (hovered_ || down) && width() > 1 && height() > 1) {
+    const bool down = m_enabled && m_pressed && m_pressInside;
+    if (m_enabled && (m_hovered || down) && width() > 1 && height() > 1) {
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
         const int right = width() - 1;
@@ -255,13 +255,13 @@ void TSpeedButton::paintEvent(QPaintEvent*)
         painter.drawLine(0, bottom, right, bottom);
     }
 
-    if (glyph_.isNull())
+    if (m_glyph.isNull())
         return;
-    QPoint at((width() - glyph_.width()) / 2, (height() - glyph_.height()) / 2);
+    QPoint at((width() - m_glyph.width()) / 2, (height() - m_glyph.height()) / 2);
     if (down)
         at += QPoint(1, 1);
-    if (enabled_)
-        painter.drawPixmap(at, glyph_);
+    if (m_enabled)
+        painter.drawPixmap(at, m_glyph);
     else
         DrawDisabledGlyph(painter, at);
 }

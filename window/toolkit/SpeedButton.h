@@ -32,17 +32,17 @@ public:
     // when it cannot be read and EInvalidGraphic when it is no bitmap; the button
     // then keeps the picture it had.
     void LoadPictureFromFile(const QString& bareName);
-    bool HasPicture() const { return !picture_.isNull(); }
+    bool HasPicture() const { return !m_picture.isNull(); }
     // As read from the file, before the transparent colour is taken out.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const { return m_picture; }
 
     void SetEnabled(bool enabled) override;
-    bool Enabled() const { return enabled_; }
+    bool Enabled() const { return m_enabled; }
 
     void SetShowHint(bool showHint);
-    bool ShowHint() const { return showHint_; }
+    bool ShowHint() const { return m_showHint; }
     void SetHint(const QString& hint);
-    QString Hint() const { return hint_; }
+    QString Hint() const { return m_hint; }
 
     // A left click (press and release on the button) while enabled.
     std::function<void()> OnClick;
@@ -61,24 +61,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool HintWanted() const { return showHint_ && !hint_.isEmpty(); }
+    bool HintWanted() const { return m_showHint && !m_hint.isEmpty(); }
     void RestartHintTimer();
     void CancelHint();
     void ShowHintNow();
     void DrawDisabledGlyph(QPainter& painter, QPoint at) const;
 
-    QImage picture_;
-    QPixmap glyph_;
+    QImage m_picture;
+    QPixmap m_glyph;
     // The picture's dark pixels, opaque black on transparent, for the disabled look.
-    QImage embossMask_;
-    bool enabled_ = true;
-    bool hovered_ = false;
-    bool pressed_ = false;
-    bool pressInside_ = false;
+    QImage m_embossMask;
+    bool m_enabled = true;
+    bool m_hovered = false;
+    bool m_pressed = false;
+    bool m_pressInside = false;
 
-    QString hint_;
-    bool showHint_ = false;
-    bool hintShown_ = false;
-    QTimer hintTimer_;
-    QPoint lastGlobalPos_;
+    QString m_hint;
+    bool m_showHint = false;
+    bool m_hintShown = false;
+    QTimer m_hintTimer;
+    QPoint m_lastGlobalPos;
 };

@@ -4,9 +4,9 @@
 
 TTimer::TTimer(QObject* parent) : QObject(parent)
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, [this] {
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(1000);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
         // A copy, so a handler that replaces OnTimer does not destroy itself.
         const auto handler = OnTimer;
         Application::Dispatch(handler);
@@ -15,20 +15,20 @@ TTimer::TTimer(QObject* parent) : QObject(parent)
 
 void TTimer::SetInterval(int ms)
 {
-    if (ms != timer_.interval())
-        timer_.setInterval(ms);
+    if (ms != m_timer.interval())
+        m_timer.setInterval(ms);
 }
 
 void TTimer::Start()
 {
     // QTimer::start() would begin a running interval anew.
-    if (!timer_.isActive())
-        timer_.start();
+    if (!m_timer.isActive())
+        m_timer.start();
 }
 
 void TTimer::Stop()
 {
-    timer_.stop();
+    m_timer.stop();
 }
 
 void TTimer::SetEnabled(bool enabled)

@@ -16,16 +16,16 @@ public:
 
     // Setting another interval on a running timer begins the interval anew.
     void SetInterval(int ms);
-    int Interval() const { return timer_.interval(); }
+    int Interval() const { return m_timer.interval(); }
 
     // Starting a running timer leaves the interval under way as it is.
     void Start() override;
     void Stop() override;
-    bool Running() const override { return timer_.isActive(); }
+    bool Running() const override { return m_timer.isActive(); }
     void SetEnabled(bool enabled);
 
     std::function<void()> OnTimer;
 
 private:
-    QTimer timer_;
+    QTimer m_timer;
 };
