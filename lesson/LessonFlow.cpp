@@ -161,15 +161,17 @@ void LessonFlow::PromptSecondTask()
 }
 
 // A failed layout ends the handler that called it. Before the failure travels
-// on, the start button is taken back if the targets could not wander: a
-// wandering that cannot move must never start.
+// on, the start button gets back the state it had when the handler began, so
+// the buttons and timers still form one row of the state table; and it is
+// never left enabled on targets that cannot wander (a failed start-up, or a
+// run that parked them), where a wandering could never move.
 void LessonFlow::ResetLayout()
 {
+    const bool startWasEnabled = m_window.SpeedButton1().Enabled();
     try {
         m_window.ResetLayout();
     } catch (...) {
-        if (!CanWander(m_state))
-            m_window.SpeedButton1().SetEnabled(false);
+        m_window.SpeedButton1().SetEnabled(startWasEnabled && CanWander(m_state));
         throw;
     }
 }

@@ -27,6 +27,7 @@ public:
     virtual ~ButtonControl() = default;
     // A disabled button delivers no click.
     virtual void SetEnabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
 };
 
 class TimerControl {

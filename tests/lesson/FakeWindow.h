@@ -34,12 +34,14 @@ public:
 class FakeButton final : public lesson::ButtonControl {
 public:
     explicit FakeButton(bool enabled)
-        : Enabled(enabled)
+        : m_enabled(enabled)
     {
     }
-    void SetEnabled(bool enabled) override { Enabled = enabled; }
+    void SetEnabled(bool enabled) override { m_enabled = enabled; }
+    bool Enabled() const override { return m_enabled; }
 
-    bool Enabled;
+private:
+    bool m_enabled;
 };
 
 class SimulatedClock;

@@ -120,7 +120,7 @@ public:
     Phase CurrentPhase() const
     {
         bool t1 = window.timer1.Running(), t2 = window.timer2.Running();
-        bool b1 = window.speedButton1.Enabled, b5 = window.speedButton5.Enabled;
+        bool b1 = window.speedButton1.Enabled(), b5 = window.speedButton5.Enabled();
         if (!t1 && !t2 && b1 && !b5)
             return Phase::Ready;
         if (t1 && !t2 && !b1 && b5)
@@ -545,8 +545,8 @@ TEST_F(LessonFlowTest, FailedStartUpLeavesNoWayIntoAWanderingThatCannotMove)
     EXPECT_EQ(window.drawing, Lines { "ResetLayout" }) << "the handler must end at the failure";
     EXPECT_EQ(window.memo1.Lines, Lines { "Memo1" });
     EXPECT_EQ(window.memo2.Lines, Lines { "Memo2" });
-    EXPECT_FALSE(window.speedButton1.Enabled);
-    EXPECT_FALSE(window.speedButton5.Enabled);
+    EXPECT_FALSE(window.speedButton1.Enabled());
+    EXPECT_FALSE(window.speedButton5.Enabled());
     EXPECT_EQ(state.DiscSize, 0);
 
     // A press on an unprepared target is recorded and refreshed, and judged by nobody.
@@ -570,56 +570,71 @@ TEST_F(LessonFlowTest, FailedStartUpLeavesNoWayIntoAWanderingThatCannotMove)
     EXPECT_FALSE(AtStartPositions()) << "Exercise one must run after the recovery";
 }
 
-TEST_F(LessonFlowTest, FailedNewAssignmentKeepsTheStartButtonOnlyWhereTheTargetsCanWander)
+// A new assignment that fails at a picture leaves the lesson in the row of the
+// state table it was in: the start button is not left enabled beside a running
+// timer or on parked targets.
+TEST(LessonFlowFailures, FailedNewAssignmentKeepsTheLessonInItsRow)
 {
+    enum class Setup { Ready, Wandering, Solved, Passing, RunEnded };
     struct Case {
         const char* name;
-        bool runParksTargets;
-        bool solveFirst;
-        bool expectStartEnabled;
+        Setup setup;
+        Phase phase;
     };
     const Case cases[] = {
-        { "during_wandering", false, false, true },
-        { "after_solving", false, true, true },
-        { "during_a_run", true, false, false },
+        { "ready", Setup::Ready, Phase::Ready },
+        { "during_wandering", Setup::Wandering, Phase::Wandering },
+        { "after_solving", Setup::Solved, Phase::Halted },
+        { "during_a_run", Setup::Passing, Phase::Passing },
+        { "after_a_run", Setup::RunEnded, Phase::Halted },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LessonRig lesson;
         lesson.StartUp();
-        lesson.flow.SpeedButton1Click();
-        if (c.solveFirst)
+        if (c.setup != Setup::Ready)
+            lesson.flow.SpeedButton1Click();
+        if (c.setup == Setup::Solved)
             lesson.Press(lesson.state.MaxIndex);
-        if (c.runParksTargets) {
+        if (c.setup == Setup::Passing || c.setup == Setup::RunEnded) {
             lesson.StartRunAndNoteTime();
             lesson.WaitUntilPassing(2);
         }
-        bool wandering = lesson.window.timer1.Running();
-        bool passing = lesson.window.timer2.Running();
+        if (c.setup == Setup::RunEnded)
+            lesson.FinishRun();
+        ASSERT_STREQ(Name(lesson.CurrentPhase()), Name(c.phase));
         LessonState before = lesson.state;
         Lines memo2 = lesson.window.memo2.Lines;
 
         lesson.window.failLayout = true;
         EXPECT_THROW(lesson.flow.SpeedButton4Click(), LayoutFailure);
 
-        EXPECT_EQ(lesson.window.speedButton1.Enabled, c.expectStartEnabled);
-        EXPECT_EQ(lesson.window.timer1.Running(), wandering) << "the timers keep their state";
-        EXPECT_EQ(lesson.window.timer2.Running(), passing);
-        EXPECT_TRUE(lesson.window.speedButton5.Enabled);
+        EXPECT_STREQ(Name(lesson.CurrentPhase()), Name(c.phase));
         EXPECT_TRUE(lesson.state == before) << "numbers and positions stay";
         EXPECT_EQ(lesson.window.memo2.Lines, memo2);
         EXPECT_FALSE(lesson.window.label8.Visible);
 
-        // The lesson goes on: a run plays to its end, a wandering keeps moving.
+        // The lesson goes on from there: a run plays to its end, a wandering keeps moving.
+        LessonState still = lesson.state;
         lesson.Wait(15000);
-        if (passing) {
+        if (c.setup == Setup::Passing) {
             EXPECT_TRUE(lesson.state.PassingDone);
         }
-        if (c.expectStartEnabled) {
-            lesson.flow.SpeedButton1Click();
-            LessonState still = lesson.state;
-            lesson.Wait(1000);
+        if (c.setup == Setup::Wandering) {
             EXPECT_FALSE(lesson.state.TargetPos == still.TargetPos) << "the wandering does not move";
         }
+        if (c.setup == Setup::Ready) {
+            lesson.flow.SpeedButton1Click();
+            lesson.Wait(1000);
+            EXPECT_FALSE(lesson.state.TargetPos == still.TargetPos) << "Exercise one must start";
+        }
+
+        // A second failure, and then a success, still keep to the table.
+        EXPECT_THROW(lesson.flow.SpeedButton4Click(), LayoutFailure);
+        EXPECT_STRNE(Name(lesson.CurrentPhase()), Name(Phase::Inconsistent));
+        lesson.window.failLayout = false;
+        lesson.ScriptNumbers();
+        lesson.flow.SpeedButton4Click();
+        EXPECT_STREQ(Name(lesson.CurrentPhase()), Name(Phase::Ready));
     }
 }

@@ -113,12 +113,18 @@ TEST_F(WindowTest, FailedNewAssignmentLeavesTheExerciseRunning)
     EXPECT_EQ(closer.Seen()->text, QStringLiteral("Bitmap image is not valid"));
     EXPECT_TRUE(f.Timer1->Running());
     EXPECT_NE(PicturePlaces(), during) << "the wandering stood still behind the box";
-    EXPECT_TRUE(f.SpeedButton1->Enabled());
+    EXPECT_FALSE(f.SpeedButton1->Enabled()) << "the start button stays as the wandering had it";
     EXPECT_TRUE(f.SpeedButton5->Enabled());
     EXPECT_FALSE(f.Label8->Visible());
     EXPECT_EQ(f.Memo2->Text(), memo2);
     EXPECT_EQ(state.MaxValue, max);
     EXPECT_EQ(f.SpeedButton2->Picture(), oldStop) << "a picture after the failed one is not reloaded";
+
+    // The next task parks the targets; the start button must not set them wandering from there.
+    Click(f.SpeedButton5);
+    Click(f.SpeedButton1);
+    EXPECT_TRUE(f.Timer2->Running());
+    EXPECT_FALSE(f.Timer1->Running());
 }
 
 TEST_F(WindowTest, FailedNewAssignmentDuringARunTakesBackTheStartButton)

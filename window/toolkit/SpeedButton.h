@@ -37,7 +37,7 @@ public:
     const QImage& Picture() const { return m_picture; }
 
     void SetEnabled(bool enabled) override;
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const override { return m_enabled; }
 
     void SetShowHint(bool showHint);
     bool ShowHint() const { return m_showHint; }
