@@ -3,6 +3,7 @@
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QIcon>
 #include <QSocketNotifier>
 
@@ -13,6 +14,7 @@
 namespace {
 
 int QuitSignalSockets[2] = { -1, -1 };
+bool QuitRequested = false;
 
 void OnQuitSignal(int)
 {
@@ -20,13 +22,28 @@ void OnQuitSignal(int)
     [[maybe_unused]] ssize_t written = ::write(QuitSignalSockets[0], &byte, 1);
 }
 
+// A modal box runs an event loop of its own, and before the main loop runs
+// quit() does nothing; so the boxes are closed here and main() asks afterwards.
+void Quit()
+{
+    char bytes[64];
+    while (::read(QuitSignalSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    QuitRequested = true;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
+            dialog->reject();
+    }
+    QApplication::quit();
+}
+
 // A session that ends, or a teacher's "kill", closes the lesson as its window would.
 void QuitOnTerminationSignals(QApplication& application)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, QuitSignalSockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, QuitSignalSockets) != 0)
         return;
     auto* notifier = new QSocketNotifier(QuitSignalSockets[1], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QApplication::quit);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, Quit);
     struct sigaction action {};
     action.sa_handler = OnQuitSignal;
     sigemptyset(&action.sa_mask);
@@ -48,6 +65,8 @@ int main(int argc, char* argv[])
     lesson::LessonState state;
     lesson::LinearCongruentialRandom random;
     std::unique_ptr<TForm1> form = CreateForm(state, random);
+    if (QuitRequested)
+        return 0;
     form->show();
     return application.exec();
 }
