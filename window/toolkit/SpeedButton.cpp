@@ -1,67 +1,16 @@
 #include "window/toolkit/SpeedButton.h"
 
 #include "window/toolkit/Application.h"
-#include "window/toolkit/Errors.h"
+#include "window/toolkit/BitmapFile.h"
 
-#include <QDir>
 #include <QEnterEvent>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
-
-// The system's text for an error, without the trailing full stop Windows puts
-// there, so it reads the same after "Cannot open file ...".
-QString SystemErrorText(int error)
-{
-    QString text = QString::fromLocal8Bit(std::strerror(error));
-    while (!text.isEmpty() && (text.back() == u'.' || text.back().isSpace()))
-        text.chop(1);
-    return text;
-}
-
-[[noreturn]] void ThrowOpenError(const QString& bareName, int error)
-{
-    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                          .arg(QDir::current().absoluteFilePath(bareName), SystemErrorText(error)));
-}
-
-QByteArray ReadWholeFile(const QString& bareName)
-{
-    const QByteArray name = QFile::encodeName(bareName);
-    int fd = -1;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        ThrowOpenError(bareName, errno);
-
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            ::close(fd);
-            ThrowOpenError(bareName, error);
-        }
-        if (count == 0)
-            break;
-        bytes.append(buffer, count);
-    }
-    ::close(fd);
-    return bytes;
-}
 
 // Pixels darker than this (of 255) make up the embossed glyph of a disabled button.
 constexpr int EmbossGrayLimit = 192;
@@ -89,27 +38,26 @@ TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
 
 void TSpeedButton::LoadPictureFromFile(const QString& bareName)
 {
-    const QImage image = QImage::fromData(ReadWholeFile(bareName), "BMP");
-    if (image.isNull())
-        throw EInvalidGraphic("Bitmap image is not valid");
+    ButtonPicture loaded = DecodeButtonPicture(ReadPictureFile(bareName), size());
 
     // As VCL does for a glyph: the bottom-left pixel's colour is the transparent one.
-    QImage glyph = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparentColor = glyph.pixel(0, glyph.height() - 1);
+    QImage glyph = loaded.Visible;
     QImage mask(glyph.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     for (int y = 0; y < glyph.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(glyph.scanLine(y));
         auto* maskLine = reinterpret_cast<QRgb*>(mask.scanLine(y));
         for (int x = 0; x < glyph.width(); ++x) {
-            if (line[x] == transparentColor) {
+            if (line[x] == loaded.TransparentColor) {
                 line[x] = qRgba(0, 0, 0, 0);
             } else if (qAlpha(line[x]) != 0 && qGray(line[x]) < EmbossGrayLimit) {
                 maskLine[x] = qRgba(0, 0, 0, 255);
             }
         }
     }
-    m_picture = image;
+    m_picture = std::move(loaded.Visible);
+    m_pictureOrigin = loaded.Origin;
+    m_bitmapSize = loaded.BitmapSize;
     m_glyph = QPixmap::fromImage(glyph);
     m_embossMask = mask;
     update();
@@ -257,7 +205,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
     if (m_glyph.isNull())
         return;
-    QPoint at((width() - m_glyph.width()) / 2, (height() - m_glyph.height()) / 2);
+    QPoint at = QPoint((width() - m_bitmapSize.width()) / 2, (height() - m_bitmapSize.height()) / 2) + m_pictureOrigin;
     if (down)
         at += QPoint(1, 1);
     if (m_enabled)

@@ -30,11 +30,13 @@ public:
 
     // Reads a BMP file named relative to the current directory. Throws EFOpenError
     // when it cannot be read and EInvalidGraphic when it is no bitmap; the button
-    // then keeps the picture it had.
+    // then keeps the picture it had. Only the part that the button's present size
+    // can show is kept.
     void LoadPictureFromFile(const QString& bareName);
-    bool HasPicture() const { return !m_picture.isNull(); }
-    // As read from the file, before the transparent colour is taken out.
+    bool HasPicture() const { return !m_bitmapSize.isEmpty(); }
+    // The part that shows, as read from the file, before the transparent colour is taken out.
     const QImage& Picture() const { return m_picture; }
+    QSize BitmapSize() const { return m_bitmapSize; }
 
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return m_enabled; }
@@ -68,6 +70,8 @@ private:
     void DrawDisabledGlyph(QPainter& painter, QPoint at) const;
 
     QImage m_picture;
+    QPoint m_pictureOrigin;
+    QSize m_bitmapSize;
     QPixmap m_glyph;
     // The picture's dark pixels, opaque black on transparent, for the disabled look.
     QImage m_embossMask;
