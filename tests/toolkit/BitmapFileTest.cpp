@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -60,16 +59,9 @@ QByteArray Rle8(qint32 width, qint32 height)
 }
 
 struct PictureFileTest : ::testing::Test {
-    QTemporaryDir dir;
-    QString previousDir;
+    TemporaryCurrentDir dir;
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previousDir); }
+    void SetUp() override { ASSERT_TRUE(dir.IsValid()); }
 
     // What loading the file gives: "" when it loads, else the error's text.
     static QString LoadOutcome(const QString& name, QSize buttonSize = { 33, 33 })
@@ -101,7 +93,7 @@ TEST_F(PictureFileTest, OnlyARegularFileIsRead)
     const Case cases[] = {
         { "Roura.bmp", Invalid },
         { "Nuly.bmp", Invalid },
-        { "Slozka.bmp", QStringLiteral("Cannot open file \"%1\". Is a directory").arg(dir.filePath("Slozka.bmp")) },
+        { "Slozka.bmp", QStringLiteral("Cannot open file \"%1\". Is a directory").arg(dir.FilePath("Slozka.bmp")) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(LoadOutcome(c.name), c.outcome) << c.name;

@@ -8,7 +8,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -24,15 +23,12 @@ const QColor Magenta{255, 0, 255};
 // Runs in a temporary current directory, as the lesson reads its pictures by bare
 // name; a button with a known palette so the looks can be checked pixel by pixel.
 struct ButtonFixture : ::testing::Test {
-    QTemporaryDir dir;
-    QString previousDir;
+    TemporaryCurrentDir dir;
     TSpeedButton button;
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        previousDir = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(dir.IsValid());
         QPalette palette = button.palette();
         palette.setColor(QPalette::Button, Face);
         palette.setColor(QPalette::Light, Light);
@@ -41,9 +37,7 @@ struct ButtonFixture : ::testing::Test {
         button.resize(30, 30);
     }
 
-    void TearDown() override { QDir::setCurrent(previousDir); }
-
-    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    QString PathOf(const QString& name) const { return dir.FilePath(name); }
 
     // A 10×10 glyph on magenta with a 4×4 black square at (3, 3) and a white pixel.
     static QImage Glyph()
@@ -70,7 +64,7 @@ TEST_F(SpeedButtonPicture, ReadsABitmapByItsBareName)
 
 TEST_F(SpeedButtonPicture, UnreadableFileIsAnOpenErrorNamingTheFullPathAndTheSystemReason)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("Slozka.bmp"));
+    ASSERT_TRUE(QDir(dir.Path()).mkdir("Slozka.bmp"));
     struct Case {
         const char* name;
         const char* reason;
@@ -84,7 +78,7 @@ TEST_F(SpeedButtonPicture, UnreadableFileIsAnOpenErrorNamingTheFullPathAndTheSys
             ADD_FAILURE() << c.name << ": no exception";
         } catch (const EFOpenError& error) {
             const QString expected = QStringLiteral("Cannot open file \"%1\". %2")
-                                         .arg(QDir(dir.path()).absoluteFilePath(name), QString::fromUtf8(c.reason));
+                                         .arg(QDir(dir.Path()).absoluteFilePath(name), QString::fromUtf8(c.reason));
             EXPECT_EQ(error.Message(), expected);
             EXPECT_EQ(std::string(error.what()), expected.toStdString());
         }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +50,17 @@ void ModalBoxCloser::Poll()
     else
         box->reject();
     ++m_closed;
+}
+
+TemporaryCurrentDir::TemporaryCurrentDir()
+    : m_previous(QDir::currentPath())
+{
+    m_valid = m_dir.isValid() && QDir::setCurrent(m_dir.path());
+}
+
+TemporaryCurrentDir::~TemporaryCurrentDir()
+{
+    QDir::setCurrent(m_previous);
 }
 
 QImage Filled(int width, int height, const QColor& color)

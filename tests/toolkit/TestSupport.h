@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <initializer_list>
@@ -38,6 +39,22 @@ private:
     int m_closed = 0;
     int m_polls = 0;
     std::shared_ptr<bool> m_token;
+};
+
+// A fresh temporary folder that is the current directory for as long as this
+// lives, as the lesson reads its pictures by bare name.
+class TemporaryCurrentDir {
+public:
+    TemporaryCurrentDir();
+    ~TemporaryCurrentDir();
+    bool IsValid() const { return m_valid; }
+    QString Path() const { return m_dir.path(); }
+    QString FilePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+    bool m_valid = false;
 };
 
 // An image of the given size filled with one colour.

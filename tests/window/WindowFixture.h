@@ -7,7 +7,6 @@
 #include "window/Unit1.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -23,18 +22,12 @@ class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_dir.IsValid());
         for (const char* name : PictureFiles)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(HM_ASSETS_DIR "/") + name, m_dir.filePath(name))) << name;
-        m_previous = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
+            ASSERT_TRUE(QFile::copy(QStringLiteral(HM_ASSETS_DIR "/") + name, m_dir.FilePath(name))) << name;
     }
 
-    void TearDown() override
-    {
-        form.reset();
-        QDir::setCurrent(m_previous);
-    }
+    void TearDown() override { form.reset(); }
 
     // Starts the window; a box shown during the start is closed and noted.
     void Start()
@@ -46,7 +39,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    QString PathOf(const char* name) const { return m_dir.filePath(name); }
+    QString PathOf(const char* name) const { return m_dir.FilePath(name); }
     void Remove(const char* name) { ASSERT_TRUE(QFile::remove(PathOf(name))); }
     void Spoil(const char* name) { WriteBytes(PathOf(name), "no picture in here"); }
 
@@ -79,6 +72,5 @@ protected:
     std::optional<SeenBox> startBox;
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previous;
+    TemporaryCurrentDir m_dir;
 };
