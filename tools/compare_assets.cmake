@@ -5,20 +5,19 @@
 #   cmake -DGENERATOR=... -DOUT_DIR=... -DSOURCE_ROOT=... -DMODE=compare|update
 #         -P compare_assets.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(var GENERATOR OUT_DIR SOURCE_ROOT MODE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "compare_assets.cmake: ${var} is not set")
   endif()
 endforeach()
 
-# Generated file name -> committed location, relative to SOURCE_ROOT.
-set(files
-  Pocatek.bmp    assets
-  KrokZpet.bmp   assets
-  Spustit.bmp    assets
-  Zastavit.bmp   assets
-  KrokVpred.bmp  assets
-  icon.bmp       window/resources)
+# Where each kind of generated file is committed, relative to SOURCE_ROOT:
+# the button pictures beside the lesson, the icons with the window's resources.
+set(homes
+  "*.bmp"       assets
+  "icon-*.png"  window/resources)
 
 # Start from an empty folder so a file the generator no longer writes cannot
 # pass by matching a stale copy from an earlier run.
@@ -29,29 +28,50 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(mismatches "")
-list(LENGTH files count)
+set(written 0)
+list(LENGTH homes count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE 0 ${last} 2)
   math(EXPR j "${i} + 1")
-  list(GET files ${i} name)
-  list(GET files ${j} dir)
-  set(generated "${OUT_DIR}/${name}")
-  set(committed "${SOURCE_ROOT}/${dir}/${name}")
-  if(NOT EXISTS "${generated}")
-    message(FATAL_ERROR "make_bitmaps did not write ${name}")
-  endif()
-  if(MODE STREQUAL "update")
-    file(COPY_FILE "${generated}" "${committed}" ONLY_IF_DIFFERENT)
-    message(STATUS "${dir}/${name}")
-  else()
-    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
-                            "${generated}" "${committed}"
-                    RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
-    if(NOT differs EQUAL 0)
-      list(APPEND mismatches "${dir}/${name}")
+  list(GET homes ${i} pattern)
+  list(GET homes ${j} dir)
+  file(GLOB generated RELATIVE "${OUT_DIR}" "${OUT_DIR}/${pattern}")
+  file(GLOB committed RELATIVE "${SOURCE_ROOT}/${dir}" "${SOURCE_ROOT}/${dir}/${pattern}")
+  list(LENGTH generated n)
+  math(EXPR written "${written} + ${n}")
+  # A committed file the generator no longer writes is stale.
+  foreach(name IN LISTS committed)
+    if(NOT name IN_LIST generated)
+      if(MODE STREQUAL "update")
+        file(REMOVE "${SOURCE_ROOT}/${dir}/${name}")
+        message(STATUS "removed ${dir}/${name}")
+      else()
+        list(APPEND mismatches "${dir}/${name} (not written by make_bitmaps)")
+      endif()
     endif()
-  endif()
+  endforeach()
+  foreach(name IN LISTS generated)
+    set(committed_file "${SOURCE_ROOT}/${dir}/${name}")
+    if(MODE STREQUAL "update")
+      file(MAKE_DIRECTORY "${SOURCE_ROOT}/${dir}")
+      file(COPY_FILE "${OUT_DIR}/${name}" "${committed_file}" ONLY_IF_DIFFERENT)
+      message(STATUS "${dir}/${name}")
+    else()
+      execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files
+                              "${OUT_DIR}/${name}" "${committed_file}"
+                      RESULT_VARIABLE differs OUTPUT_QUIET ERROR_QUIET)
+      if(NOT differs EQUAL 0)
+        list(APPEND mismatches "${dir}/${name}")
+      endif()
+    endif()
+  endforeach()
 endforeach()
+
+file(GLOB everything RELATIVE "${OUT_DIR}" "${OUT_DIR}/*")
+list(LENGTH everything total)
+if(NOT total EQUAL written)
+  message(FATAL_ERROR "make_bitmaps wrote files with no committed home: ${everything}")
+endif()
 
 if(mismatches)
   list(JOIN mismatches "\n  " text)

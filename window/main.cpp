@@ -1,10 +1,11 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
+#include "window/CommandLine.h"
+#include "window/DesktopIdentity.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QIcon>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -57,9 +58,10 @@ void QuitOnTerminationSignals(QApplication& application)
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = HandleCommandLine(argc, argv))
+        return *status;
     QApplication application(argc, argv);
-    // A top-level window has its own taskbar entry, with the caption and this icon.
-    application.setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
+    ApplyDesktopIdentity(application);
     QuitOnTerminationSignals(application);
 
     lesson::LessonState state;

@@ -8,6 +8,16 @@ program=$1 checker=$2 assets=$3
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
+# An error box is titled after the program's file name; so is an unmapped
+# helper window of Qt's, hence only a shown one counts.
+error_box_shown() {
+  local window
+  for window in $(xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "hledani-maxima":/ { print $1 }'); do
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
+
 cd "$assets"
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
@@ -16,14 +26,20 @@ id=
 for _ in $(seq 100); do
   id=$(xwininfo -root -tree 2>/dev/null | awk '/"Hledání maxima"/ { print $1; exit }')
   [ -n "$id" ] && break
+  error_box_shown && break
   sleep 0.1
 done
+error_box_shown && { echo "FAIL: an error box is shown"; cat "$work/out.log"; exit 1; }
 [ -n "$id" ] || { echo "FAIL: no window titled \"Hledání maxima\""; cat "$work/out.log"; exit 1; }
 sleep 1 # let the first paint land
 
 title=$(xprop -id "$id" _NET_WM_NAME)
 echo "$title"
 [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Hledání maxima"' ] || { echo "FAIL: title"; exit 1; }
+
+icons=$(xprop -len 100000000 -id "$id" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ' || true)
+echo "window icons: $icons"
+[[ $icons == *"Icon (32 x 32)"* ]] || { echo "FAIL: no 32 x 32 window icon"; exit 1; }
 
 info=$(xwininfo -id "$id")
 x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
