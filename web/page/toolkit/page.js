@@ -340,7 +340,7 @@ export class Page {
         return;
       if (control.kind === Kind.Image)
         this.mouseDown(control, true);
-      else if (control.button.enabled)
+      else
         this.click(control, true);
     });
     // The focus shows once the keyboard is used, until the pointer is.

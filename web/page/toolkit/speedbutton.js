@@ -131,8 +131,6 @@ export class SpeedButton {
 
   setEnabled(enabled) {
     this.enabled = enabled;
-    if (!enabled)
-      this.pressed = false;
     this.element.setAttribute('aria-disabled', String(!enabled));
     this.element.tabIndex = enabled ? 0 : -1;
     this.render();
@@ -241,9 +239,12 @@ export class SpeedButton {
         this.restartHintTimer();
       }
     });
+    // The click goes to the page's input queue even when the button looks
+    // disabled: an event still in the queue may enable it, and the button
+    // decides when the click's turn comes.
     element.addEventListener('pointerdown', event => {
       this.cancelHint();
-      if (event.button !== 0 || !this.enabled)
+      if (event.button !== 0)
         return;
       element.setPointerCapture(event.pointerId);
       this.pressed = true;
@@ -257,7 +258,7 @@ export class SpeedButton {
       if (event.pointerType === 'touch')
         this.hovered = false;
       this.render();
-      if (click && this.enabled && this.inside(event))
+      if (click && this.inside(event))
         this.onClick(false);
     };
     element.addEventListener('pointerup', event => release(event, event.button === 0));
