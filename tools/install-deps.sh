@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and running the
-# lesson ("run") or also for its tests ("test"). Uses sudo when not root.
+# lesson ("run"), for building and serving it for web browsers ("web"), or for
+# all of its tests ("test"). Uses sudo when not root.
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick)
+# emscripten brings node, clang and binaryen with it; the page is served by Python.
+web=(cmake make emscripten python3 fonts-liberation2)
+tests=(libgtest-dev xvfb xauth x11-utils imagemagick chromium nodejs)
 
-wanted=("${build[@]}")
-if [ "${1:-run}" = test ]; then
-  wanted+=("${tests[@]}")
-fi
+case "${1:-run}" in
+  run) wanted=("${build[@]}") ;;
+  web) wanted=("${web[@]}") ;;
+  test) wanted=("${build[@]}" "${web[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [run|web|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -22,5 +27,6 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Other installs may hold the dpkg lock for a while; wait for them.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -68,7 +68,7 @@ test('a missing picture at start-up: the box, then a window without a lesson unt
     ]);
     await lesson.clickButton(Hints.Start);
     await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
-    assert.deepEqual(lesson.tab.errors, []);
+    assert.deepEqual(lesson.tab.errors.filter(error => !error.endsWith('/Pocatek.bmp')), [], 'only the missing picture failed');
   } finally {
     await lesson.close();
     site.remove();

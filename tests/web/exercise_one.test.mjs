@@ -74,3 +74,20 @@ test('Exercise one is played to the praise, a wrong choice first', async () => {
   assert.equal(positions(await lesson.read()), stopped, 'the targets stand still');
   assert.deepEqual(lesson.tab.errors, []);
 });
+
+test('a hidden page pauses the wandering, which goes on when the page shows again', async () => {
+  await lesson.clickButton(Hints.NewAssignment);
+  await lesson.clickButton(Hints.Start);
+  let now = await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
+  const setHidden = hidden => lesson.tab.evaluate(`(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+  now = await lesson.until(n => positions(n) !== positions(now));
+  await setHidden(true);
+  const paused = positions(await lesson.read());
+  await new Promise(resolve => setTimeout(resolve, 400));
+  assert.equal(positions(await lesson.read()), paused);
+  await setHidden(false);
+  await lesson.until(n => positions(n) !== paused);
+});

@@ -28,6 +28,7 @@ for (const scale of [1, 2]) {
           const seen = lookAtTarget(screen, target, scale, inks, fill);
           assert.deepEqual(seen.problems.slice(0, 5), [], `target ${target.index}`);
           assert.equal(seen.shows, target.number, `target ${target.index}`);
+          assert.ok(seen.misses <= 12, `target ${target.index}: its digits differ from the face's in ${seen.misses} pixels`);
         }
         // One second later every disc is plain again.
         now = await lesson.until(n => !n.targets[chosen - 1].pressed, 3000);

@@ -31,9 +31,24 @@ for (const path of files(SiteDir)) {
 }
 console.log(`size: ${(compressed / 1024).toFixed(1)} KB gzip (${(plain / 1024).toFixed(1)} KB plain) without fonts; fonts ${(fonts / 1024).toFixed(0)} KB`);
 
+// The first frame that shows the lesson: the window shows once its creation
+// handler has ended; the frame after that is the first one with the lesson in it.
+const watchFirstFrame = `new MutationObserver((records, observer) => {
+  const window = document.getElementById('window');
+  if (window && !window.classList.contains('unshown')) {
+    observer.disconnect();
+    requestAnimationFrame(() => { globalThis.firstFrameAt = performance.now(); });
+  }
+}).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });`;
 const firstFrames = [];
 for (let i = 0; i < 5; ++i) {
-  const lesson = await Lesson.open();
+  const lesson = await Lesson.open({ beforeLoad: tab => tab.send('Page.addScriptToEvaluateOnNewDocument', { source: watchFirstFrame }) });
+  firstFrames.push(await lesson.tab.waitFor('globalThis.firstFrameAt'));
+  await lesson.close();
+}
+console.log(`first frame with the lesson: ${firstFrames.map(ms => `${ms.toFixed(0)} ms`).join(', ')} after navigation`);
+
+const lesson = await Lesson.open();
   // The first paint with the lesson in it: the window shows after its creation handler.
   const shown = await lesson.tab.evaluate(`new Promise(resolve => requestAnimationFrame(() => {
     const paints = performance.getEntriesByType('paint').map(p => [p.name, p.startTime]);

@@ -105,6 +105,7 @@ export class Browser {
     const tab = new Tab(this, sessionId);
     await tab.send('Page.enable');
     await tab.send('Runtime.enable');
+    await tab.send('Log.enable');
     return tab;
   }
 
@@ -139,6 +140,9 @@ export class Tab {
         this.errors.push(message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text);
       if (message.method === 'Runtime.consoleAPICalled' && message.params.type === 'error')
         this.errors.push(message.params.args.map(a => a.value ?? a.description).join(' '));
+      // Among them what the page's security policy refused, and failed loads.
+      if (message.method === 'Log.entryAdded' && message.params.entry.level === 'error')
+        this.errors.push(`${message.params.entry.source}: ${message.params.entry.text} ${message.params.entry.url ?? ''}`.trim());
     });
   }
 

@@ -97,11 +97,14 @@ function readLesson() {
 }
 
 export class Lesson {
-  static async open({ site = SiteDir, scale = 1 } = {}) {
+  // beforeLoad(tab) may prepare the tab before the page loads.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null } = {}) {
     const server = await Server.start(site);
     const browser = await Browser.launch();
     const tab = await browser.newTab();
     await tab.setViewport(1024, 768, scale);
+    if (beforeLoad)
+      await beforeLoad(tab);
     const lesson = new Lesson(server, browser, tab, scale);
     await tab.goto(server.url);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);

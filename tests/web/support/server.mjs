@@ -12,7 +12,7 @@ if (!SiteDir)
 
 export class Server {
   static async start(directory = SiteDir) {
-    const child = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
+    const child = spawn(process.env.HM_PYTHON || 'python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
       { stdio: ['ignore', 'pipe', 'pipe'] });
     const port = await new Promise((resolve, reject) => {
       let seen = '';

@@ -360,16 +360,24 @@ export class Page {
 
   // Browser zoom or another screen: every picture is drawn anew at the new ratio.
   watchRatio() {
-    const query = matchMedia(`(resolution: ${this.ratio}dppx)`);
-    query.addEventListener('change', () => {
-      this.ratio = window.devicePixelRatio || 1;
+    const check = () => {
+      const ratio = window.devicePixelRatio || 1;
+      if (ratio === this.ratio)
+        return;
+      this.ratio = ratio;
       for (const control of this.controls.values()) {
         if (control.picture)
-          control.picture.setRatio(this.ratio);
+          control.picture.setRatio(ratio);
         if (control.button)
-          control.button.setRatio(this.ratio);
+          control.button.setRatio(ratio);
       }
-      this.watchRatio();
+    };
+    const listen = () => matchMedia(`(resolution: ${this.ratio}dppx)`).addEventListener('change', () => {
+      check();
+      listen();
     }, { once: true });
+    listen();
+    // Zooming also resizes the viewport, whether or not the query reports it.
+    window.addEventListener('resize', check);
   }
 }
