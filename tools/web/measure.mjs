@@ -49,18 +49,6 @@ for (let i = 0; i < 5; ++i) {
 console.log(`first frame with the lesson: ${firstFrames.map(ms => `${ms.toFixed(0)} ms`).join(', ')} after navigation`);
 
 const lesson = await Lesson.open();
-  // The first paint with the lesson in it: the window shows after its creation handler.
-  const shown = await lesson.tab.evaluate(`new Promise(resolve => requestAnimationFrame(() => {
-    const paints = performance.getEntriesByType('paint').map(p => [p.name, p.startTime]);
-    resolve({ paints, navigation: performance.getEntriesByType('navigation')[0].loadEventEnd });
-  }))`);
-  firstFrames.push(shown);
-  await lesson.close();
-}
-for (const frame of firstFrames)
-  console.log(`first frame: ${frame.paints.map(([name, at]) => `${name} ${at.toFixed(0)} ms`).join(', ')}; load event ${frame.navigation.toFixed(0)} ms`);
-
-const lesson = await Lesson.open();
 const cpu = async () => (await lesson.browser.processCpu()).filter(p => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
 await lesson.clickButton(Hints.Start);
 await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);

@@ -5,9 +5,11 @@ import createLesson from './lesson.js';
 import { Page } from './toolkit/page.js';
 
 const page = new Page(document);
-// Canvas text is drawn with the font at hand, so the faces are loaded first.
+// Canvas text is drawn with the font at hand, so the faces are loaded first;
+// the bold one too, so that the headings show in it from the first frame.
 const fonts = Promise.all([
   document.fonts.load('21px Tahoma, "Liberation Sans"', '0123456789'),
+  document.fonts.load('bold 16px Tahoma, "Liberation Sans"', 'Váš úkol:'),
   document.fonts.load('11px "Courier New", "Liberation Mono"', 'Lekce hledání maxima'),
 ]);
 const lesson = await createLesson({ page });
