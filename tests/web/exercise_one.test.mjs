@@ -13,10 +13,10 @@ after(async () => lesson?.close());
 
 const positions = now => now.targets.map(t => `${t.left},${t.top}`).join(' ');
 
-// The fill that most of target k's disc above its number shows on the screen now.
-async function discColor(k) {
-  const screen = await lesson.screen();
-  const target = (await lesson.read()).targets[k - 1];
+// The fill that most of target k's disc above its number shows on a screen.
+async function discColor(k, screen = null, seen = null) {
+  screen ??= await lesson.screen();
+  const target = (seen ?? await lesson.read()).targets[k - 1];
   const { dx, dy } = locateDisc(screen, target, 1);
   const counts = new Map();
   for (let y = 0; y < 9; ++y) {
@@ -51,12 +51,11 @@ test('Exercise one is played to the praise, a wrong choice first', async () => {
 
   // Any mouse button counts.
   const wrong = loneTarget(now, max);
-  await lesson.pressTarget(wrong.index, 'right');
+  const marked = await lesson.screenWhileMarked(wrong.index, 5, 'right');
   now = await lesson.until(n => n.warning.shown);
   assert.equal(now.warning.text, Texts.Warning);
   assert.equal(now.memo2, Texts.FirstTaskPrompt);
-  assert.equal(now.targets[wrong.index - 1].pressed, true);
-  assert.equal(await discColor(wrong.index), Colors.MarkFill);
+  assert.equal(await discColor(wrong.index, marked.screen, marked.after), Colors.MarkFill);
   const afterWrong = positions(now);
   now = await lesson.until(n => positions(n) !== afterWrong);
   assert.equal(now.warning.shown, true, 'the targets wander on under the warning');

@@ -16,12 +16,7 @@ for (const scale of [1, 2]) {
         const inks = await referenceInks(lesson);
         const chosen = 4;
         // Before Exercise one a press marks the target and judges nothing.
-        await lesson.pressTarget(chosen);
-        let screen, now;
-        do {
-          now = await lesson.until(n => n.targets[chosen - 1].pressed);
-          screen = await lesson.screen();
-        } while (!(await lesson.read()).targets[chosen - 1].pressed);
+        let { now, screen } = await lesson.screenWhileMarked(chosen);
         assert.equal(screen.width, 1024 * scale);
         for (const target of now.targets) {
           const fill = target.index === chosen ? Colors.MarkFill : Colors.DiscFill;

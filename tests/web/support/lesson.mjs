@@ -183,6 +183,21 @@ export class Lesson {
     throw new Error(`target ${k} could not be pressed`);
   }
 
+  // Presses target k and takes the screen while its mark shows (the mark goes one
+  // second after the press, which a slow machine may miss: then it presses again).
+  async screenWhileMarked(k, tries = 5, button = 'left') {
+    for (let attempt = 0; attempt < tries; ++attempt) {
+      if (!(await this.pressTarget(k, button)))
+        continue;
+      const now = await this.until(n => n.targets[k - 1].pressed);
+      const screen = await this.screen();
+      const after = await this.read();
+      if (after.targets[k - 1].pressed)
+        return { now, screen, after };
+    }
+    throw new Error(`target ${k} could not be seen marked`);
+  }
+
   static maxOf(now) {
     return now.targets.reduce((best, target) => (target.number > best.number ? target : best));
   }

@@ -263,8 +263,10 @@ export class SpeedButton {
     };
     element.addEventListener('pointerup', event => release(event, event.button === 0));
     element.addEventListener('pointercancel', event => release(event, false));
-    // A button never takes the focus from the mouse, as a speed button does not.
+    // A button never takes the focus from the mouse, as a speed button does not,
+    // and has no menu.
     element.addEventListener('mousedown', event => event.preventDefault());
+    element.addEventListener('contextmenu', event => event.preventDefault());
   }
 }
 
