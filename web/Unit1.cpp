@@ -54,7 +54,7 @@ void TForm1::BuildControls()
     m_height = 566 + CaptionBarHeight;
     hm_page_set_window_size(m_width, m_height, CaptionBarHeight);
     m_surface = Own<TControl>(PageWindowCanvas, 0, 0, 0, 0);
-    hm_page_create_picture(m_surface->Id(), 0, 0);
+    hm_page_create_picture(m_surface->Id(), m_width, m_height - CaptionBarHeight);
     m_canvas = TCanvas(m_surface->Id());
 
     Label1 = Own<TLabel>(424, 96, "Label1");

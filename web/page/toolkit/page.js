@@ -245,9 +245,9 @@ export class Page {
 
   createPicture(id, width, height) {
     const control = this.control(id);
+    // The window's surface covers the client area and grows with it.
     if (control.kind === Kind.WindowCanvas) {
-      const size = this.clientSize ?? { width, height };
-      control.picture = new Picture(control.element, size.width, size.height, this.ratio, null, false);
+      control.picture = new Picture(control.element, width, height, this.ratio, null, false);
       return;
     }
     const canvas = this.document.createElement('canvas');
