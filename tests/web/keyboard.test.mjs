@@ -40,6 +40,9 @@ describe('the keyboard', () => {
     for (let i = 0; i < 7; ++i)
       await lesson.tab.press('Tab', { shift: true });
     assert.equal((await lesson.read()).focused, Hints.Start);
+    // A press on the bare window leaves the focus where it is.
+    await lesson.tab.click(now.client.left + 600, now.client.top + 440);
+    assert.equal((await lesson.read()).focused, Hints.Start);
   });
 
   test('the text boxes take no tab character', async () => {

@@ -71,9 +71,11 @@ test('a passing run played from the keyboard is judged on its last choice', asyn
         chosenFirst = true;
       }
       if (passing[0].index === last && !chosenLast && passing[0].left > 40 && passing[0].left < 300) {
-        // A mouse press on the passing target is the same choice.
-        await lesson.pressTarget(last);
-        chosenLast = true;
+        // A mouse press on the passing target is the same choice. It moves on
+        // while the press is on its way, so the press aims at its front edge.
+        const { rect } = passing[0];
+        await lesson.tab.click(rect.left + 36, rect.top + 20);
+        chosenLast = (await lesson.read()).targets[last - 1].pressed;
       }
     }
     if (now.memo2 !== Texts.SecondTaskPrompt || now.warning.shown)

@@ -172,11 +172,22 @@ export class Lesson {
     return false;
   }
 
-  // Presses target k as soon as it is in sight and not covered.
+  // Whether target k shows its mark within a moment: the press hit it.
+  async marked(k) {
+    try {
+      await this.until(n => n.targets[k - 1].pressed, 500);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // Presses target k as soon as it is in sight and not covered, again if a
+  // wandering target moved away before the press came.
   async pressTargetWhenFree(k, timeoutMs = 10000) {
     const deadline = Date.now() + timeoutMs;
     while (Date.now() < deadline) {
-      if ((await this.read()).targets[k - 1].inSight && await this.pressTarget(k))
+      if ((await this.read()).targets[k - 1].inSight && await this.pressTarget(k) && await this.marked(k))
         return;
       await new Promise(resolve => setTimeout(resolve, 20));
     }
@@ -187,9 +198,9 @@ export class Lesson {
   // second after the press, which a slow machine may miss: then it presses again).
   async screenWhileMarked(k, tries = 5, button = 'left') {
     for (let attempt = 0; attempt < tries; ++attempt) {
-      if (!(await this.pressTarget(k, button)))
+      if (!(await this.pressTarget(k, button)) || !(await this.marked(k)))
         continue;
-      const now = await this.until(n => n.targets[k - 1].pressed);
+      const now = await this.read();
       const screen = await this.screen();
       const after = await this.read();
       if (after.targets[k - 1].pressed)

@@ -343,6 +343,12 @@ export class Page {
       else
         this.click(control, true);
     });
+    // A press on the bare window leaves the focus where it is, as in a desktop
+    // window; only the text boxes take it from the mouse.
+    this.window.addEventListener('mousedown', event => {
+      if (!(event.target instanceof HTMLTextAreaElement))
+        event.preventDefault();
+    });
     // The focus shows once the keyboard is used, until the pointer is.
     doc.addEventListener('keydown', event => {
       if (KeyboardKeys.has(event.key))
