@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and running the
-# lesson ("run"), also for packing it as a .deb ("package"), or for all of
-# that and its tests ("test"). Uses sudo when not root.
+# lesson ("run"), for packing it as a .deb ("package"), for building and
+# serving it for web browsers ("web"), or for all of that and its tests
+# ("test"). Uses sudo when not root.
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 # dpkg-shlibdeps for the package's dependencies; CPack finds the binaries with file.
 packing=(dpkg-dev file)
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream)
+# emscripten brings node, clang and binaryen with it; the page is served by Python.
+web=(cmake make emscripten python3 fonts-liberation2)
+tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs)
 
-wanted=("${build[@]}")
 case "${1:-run}" in
-  package) wanted+=("${packing[@]}") ;;
-  test) wanted+=("${packing[@]}" "${tests[@]}") ;;
+  run) wanted=("${build[@]}") ;;
+  package) wanted=("${build[@]}" "${packing[@]}") ;;
+  web) wanted=("${web[@]}") ;;
+  test) wanted=("${build[@]}" "${packing[@]}" "${web[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [run|package|web|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -26,5 +31,6 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
+# Other installs may hold the dpkg lock for a while; wait for them.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,235 @@
+// The lesson page as a pupil meets it: opened in headless Chromium from the
+// built site, read through what it shows and what it tells a screen reader
+// (names, states), and played with the mouse and the keyboard.
+
+import { Browser } from './browser.mjs';
+import { decodePng } from './png.mjs';
+import { Server, SiteDir } from './server.mjs';
+
+export const Colors = {
+  DiscFill: 0xfafaaa,
+  MarkFill: 0xfa9696,
+  BtnFace: 0xefefef,
+  Black: 0x000000,
+};
+
+// Written out here on their own, so that a slip in the lesson's texts shows.
+export const Texts = {
+  StartPrompt: 'Nyní stiskněte tlačítko s označením "Spustit úlohu"',
+  FirstTaskPrompt: 'Najděte nejvyšší číslo a klikněte na něj myší',
+  SecondTaskPrompt: 'Nyní najděte nejvyšší číslo a klikněte na něj myší',
+  Warning: 'BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE.',
+  FirstPraise: max => [
+    `Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu ${max}.`,
+    ' ',
+    'Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.',
+  ].join('\n'),
+  SecondPraise: max => [
+    `Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je ${max}, tak jak jste označili.`,
+    '  ',
+    'Pokud jste skutečně přišli na strategii hledání maxima, zkuste již napsat algoritmus. Pomoc můžete hledat v následné animaci.',
+  ].join('\n'),
+};
+
+export const Hints = {
+  NewAssignment: 'Nové zadání',
+  Start: 'Spustit úlohu',
+  NextTask: 'Přechod na další úlohu',
+  Unused: 'Nevyužito',
+};
+
+// What the page shows, read from the page: control places in client
+// coordinates, rectangles in the viewport's.
+function readLesson() {
+  const window = document.getElementById('window');
+  const client = document.getElementById('client');
+  const origin = client.getBoundingClientRect();
+  const rect = element => {
+    const box = element.getBoundingClientRect();
+    return { left: box.left, top: box.top, width: box.width, height: box.height };
+  };
+  const warning = client.querySelector('[role=alert]');
+  const box = document.getElementById('error-box');
+  const active = document.activeElement;
+  return {
+    shown: !window.classList.contains('unshown'),
+    caption: document.getElementById('caption').textContent,
+    title: document.title,
+    region: window.getAttribute('role') === 'region' ? document.getElementById(window.getAttribute('aria-labelledby'))?.textContent : null,
+    client: { left: origin.left, top: origin.top },
+    memo1: client.querySelector('textarea[aria-label="Váš úkol"]').value,
+    memo2: client.querySelector('textarea[aria-label="Komentář"]').value,
+    warning: { shown: !warning.hidden, text: warning.textContent },
+    labels: Array.from(client.querySelectorAll('.label')).map(label => ({
+      text: label.textContent,
+      left: parseInt(label.style.left, 10),
+      top: parseInt(label.style.top, 10),
+      shown: !label.hidden,
+    })),
+    memos: Array.from(client.querySelectorAll('textarea')).map(memo => ({
+      name: memo.getAttribute('aria-label'),
+      left: parseInt(memo.style.left, 10),
+      top: parseInt(memo.style.top, 10),
+      width: parseInt(memo.style.width, 10),
+      height: parseInt(memo.style.height, 10),
+    })),
+    buttons: Array.from(client.querySelectorAll('.button')).map(button => ({
+      name: button.getAttribute('aria-label'),
+      enabled: button.getAttribute('aria-disabled') === 'false',
+      left: parseInt(button.style.left, 10),
+      top: parseInt(button.style.top, 10),
+      rect: rect(button),
+    })),
+    targets: Array.from(client.querySelectorAll('.image')).map((image, index) => ({
+      index: index + 1,
+      left: parseInt(image.style.left, 10),
+      top: parseInt(image.style.top, 10),
+      name: image.getAttribute('aria-label'),
+      number: Number((image.getAttribute('aria-label') || '').replace('Terčík ', '')),
+      inSight: image.getAttribute('aria-hidden') === 'false',
+      pressed: image.getAttribute('aria-pressed') === 'true',
+      focusable: image.tabIndex === 0,
+      rect: rect(image),
+    })),
+    focused: active === document.body || !active ? null : (active.getAttribute('aria-label') ?? active.tagName),
+    errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
+  };
+}
+
+export class Lesson {
+  // beforeLoad(tab) may prepare the tab before the page loads.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null } = {}) {
+    const server = await Server.start(site);
+    const browser = await Browser.launch();
+    const tab = await browser.newTab();
+    await tab.setViewport(1024, 768, scale);
+    if (beforeLoad)
+      await beforeLoad(tab);
+    const lesson = new Lesson(server, browser, tab, scale);
+    await tab.goto(server.url);
+    await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
+    return lesson;
+  }
+
+  constructor(server, browser, tab, scale) {
+    this.server = server;
+    this.browser = browser;
+    this.tab = tab;
+    this.scale = scale;
+  }
+
+  async close() {
+    await this.browser.close();
+    await this.server.stop();
+  }
+
+  read() {
+    return this.tab.evaluate(`(${readLesson})()`);
+  }
+
+  async until(condition, timeoutMs = 10000) {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const now = await this.read();
+      if (condition(now))
+        return now;
+      if (Date.now() > deadline)
+        throw new Error(`the lesson did not get there in ${timeoutMs} ms; it shows ${JSON.stringify(now, null, 1)}`);
+      await new Promise(resolve => setTimeout(resolve, 15));
+    }
+  }
+
+  button(now, name) {
+    const found = now.buttons.find(button => button.name === name);
+    if (!found)
+      throw new Error(`no button named ${name}`);
+    return found;
+  }
+
+  async clickButton(name) {
+    const { rect } = this.button(await this.read(), name);
+    await this.tab.click(rect.left + rect.width / 2, rect.top + rect.height / 2);
+  }
+
+  // A press on target k where no later target covers it, as a pupil aims.
+  async pressTarget(k, button = 'left') {
+    const now = await this.read();
+    const target = now.targets[k - 1];
+    const above = now.targets.slice(k).filter(other => other.inSight);
+    const margin = 5;
+    for (let dy = margin; dy <= 39 - margin; dy += 2) {
+      for (let dx = margin; dx <= 39 - margin; dx += 2) {
+        const x = target.rect.left + dx, y = target.rect.top + dy;
+        const covered = above.some(o => x >= o.rect.left - margin && x < o.rect.left + 40 + margin && y >= o.rect.top - margin && y < o.rect.top + 40 + margin);
+        if (!covered) {
+          await this.tab.mouse('mouseMoved', x, y, 'none');
+          await this.tab.mouse('mousePressed', x, y, button);
+          await this.tab.mouse('mouseReleased', x, y, button);
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Whether target k shows its mark within a moment: the press hit it.
+  async marked(k) {
+    try {
+      await this.until(n => n.targets[k - 1].pressed, 500);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // Presses target k as soon as it is in sight and not covered, again if a
+  // wandering target moved away before the press came.
+  async pressTargetWhenFree(k, timeoutMs = 10000) {
+    const deadline = Date.now() + timeoutMs;
+    while (Date.now() < deadline) {
+      if ((await this.read()).targets[k - 1].inSight && await this.pressTarget(k) && await this.marked(k))
+        return;
+      await new Promise(resolve => setTimeout(resolve, 20));
+    }
+    throw new Error(`target ${k} could not be pressed`);
+  }
+
+  // Presses target k and takes the screen while its mark shows (the mark goes one
+  // second after the press, which a slow machine may miss: then it presses again).
+  async screenWhileMarked(k, tries = 5, button = 'left') {
+    for (let attempt = 0; attempt < tries; ++attempt) {
+      if (!(await this.pressTarget(k, button)) || !(await this.marked(k)))
+        continue;
+      const now = await this.read();
+      const screen = await this.screen();
+      const after = await this.read();
+      if (after.targets[k - 1].pressed)
+        return { now, screen, after };
+    }
+    throw new Error(`target ${k} could not be seen marked`);
+  }
+
+  static maxOf(now) {
+    return now.targets.reduce((best, target) => (target.number > best.number ? target : best));
+  }
+
+  // The screen as the pupil sees it, in device pixels, and where client pixel (x, y) lands.
+  async screen(path = null) {
+    const image = decodePng(await this.tab.screenshot(path));
+    const now = await this.read();
+    image.client = now.client;
+    image.device = (x, y) => [Math.round((now.client.left + x) * this.scale), Math.round((now.client.top + y) * this.scale)];
+    return image;
+  }
+
+  // The accessibility tree as a screen reader gets it, as { role, name, ... } nodes.
+  async accessibilityTree() {
+    const { nodes } = await this.tab.send('Accessibility.getFullAXTree');
+    return nodes.filter(node => !node.ignored).map(node => {
+      const properties = {};
+      for (const property of node.properties ?? [])
+        properties[property.name] = property.value.value;
+      return { role: node.role?.value, name: node.name?.value ?? '', ...properties };
+    });
+  }
+}

@@ -1,0 +1,51 @@
+// The built site, served as run-web.sh serves it: Python's http.server on the
+// loopback address, on a port of its own choosing.
+
+import { spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+export const SiteDir = process.env.HM_SITE_DIR;
+if (!SiteDir)
+  throw new Error('HM_SITE_DIR names the built site');
+
+export class Server {
+  static async start(directory = SiteDir) {
+    const child = spawn(process.env.HM_PYTHON || 'python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
+      { stdio: ['ignore', 'pipe', 'pipe'] });
+    const port = await new Promise((resolve, reject) => {
+      let seen = '';
+      const timer = setTimeout(() => reject(new Error(`http.server did not start: ${seen}`)), 10000);
+      child.stdout.on('data', chunk => {
+        seen += chunk;
+        const found = /port (\d+)/.exec(seen);
+        if (found) {
+          clearTimeout(timer);
+          resolve(Number(found[1]));
+        }
+      });
+      child.on('exit', code => reject(new Error(`http.server ended (${code}): ${seen}`)));
+    });
+    child.stderr.resume();
+    return new Server(child, `http://127.0.0.1:${port}/`);
+  }
+
+  constructor(child, url) {
+    this.child = child;
+    this.url = url;
+  }
+
+  async stop() {
+    const ended = new Promise(resolve => this.child.on('exit', resolve));
+    this.child.kill('SIGTERM');
+    await ended;
+  }
+}
+
+// A copy of the site to break on purpose; removed with its server.
+export function copyOfSite() {
+  const directory = mkdtempSync(join(tmpdir(), 'hm-site-'));
+  cpSync(SiteDir, directory, { recursive: true });
+  return { directory, remove: () => rmSync(directory, { recursive: true, force: true }) };
+}

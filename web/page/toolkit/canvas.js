@@ -1,0 +1,222 @@
+// A retained picture, as the desktop's TCanvas draws it: exact colours, no
+// antialiasing. It is drawn at the screen's pixel ratio: a picture of w × h
+// CSS pixels has round(w·r) × round(h·r) device pixels, coordinates map to
+// round(x·r), and a pen is round(r) device pixels wide. At ratio 1 the rules
+// are the desktop's to the pixel:
+// - a rectangle covers columns x1..x2-1 and rows y1..y2-1, its border in the pen;
+// - an ellipse covers the pixels whose centre lies in the ellipse inscribed in
+//   that box; those with a neighbour outside it (4 directions, up to the pen's
+//   width) are its outline;
+// - a text's cell (advance × font height) is filled with the brush, then the
+//   glyphs are drawn in the font colour and every pixel of the cell is snapped
+//   to one of the two, since browsers draw text antialiased.
+
+export function deviceScale(ratio) {
+  return ratio > 0 ? ratio : 1;
+}
+
+function orderedBox(x1, y1, x2, y2, scale) {
+  const left = Math.round(Math.min(x1, x2) * scale);
+  const right = Math.round(Math.max(x1, x2) * scale);
+  const top = Math.round(Math.min(y1, y2) * scale);
+  const bottom = Math.round(Math.max(y1, y2) * scale);
+  return { left, top, right, bottom };
+}
+
+export function penWidth(scale) {
+  return Math.max(1, Math.round(scale));
+}
+
+// 0 outside, 1 outline, 2 inside, for the device pixel (x, y).
+export function rectanglePart(box, pen, x, y) {
+  if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
+    return 0;
+  const border = x < box.left + pen || x >= box.right - pen || y < box.top + pen || y >= box.bottom - pen;
+  return border ? 1 : 2;
+}
+
+export function ellipseTest(box) {
+  const cx = (box.left + box.right) / 2;
+  const cy = (box.top + box.bottom) / 2;
+  const rx = (box.right - box.left) / 2;
+  const ry = (box.bottom - box.top) / 2;
+  return (px, py) => {
+    const dx = (px + 0.5 - cx) / rx;
+    const dy = (py + 0.5 - cy) / ry;
+    return dx * dx + dy * dy <= 1.0;
+  };
+}
+
+export function ellipsePart(inside, pen, x, y) {
+  if (!inside(x, y))
+    return 0;
+  for (let k = 1; k <= pen; ++k) {
+    if (!inside(x - k, y) || !inside(x + k, y) || !inside(x, y - k) || !inside(x, y + k))
+      return 1;
+  }
+  return 2;
+}
+
+function rgb(color) {
+  return [(color >>> 16) & 0xff, (color >>> 8) & 0xff, color & 0xff];
+}
+
+export function cssColor(color) {
+  return '#' + (color >>> 0).toString(16).padStart(6, '0');
+}
+
+// Each pixel becomes the brush or the font colour, whichever its ink is nearer.
+export function snapToTwoColors(data, brush, font) {
+  const [br, bg, bb] = rgb(brush);
+  const [fr, fg, fb] = rgb(font);
+  const dr = fr - br, dg = fg - bg, db = fb - bb;
+  const span = dr * dr + dg * dg + db * db;
+  for (let i = 0; i < data.length; i += 4) {
+    const ink = span === 0 ? 0 : ((data[i] - br) * dr + (data[i + 1] - bg) * dg + (data[i + 2] - bb) * db) / span;
+    const [r, g, b] = ink >= 0.5 ? [fr, fg, fb] : [br, bg, bb];
+    data[i] = r;
+    data[i + 1] = g;
+    data[i + 2] = b;
+    data[i + 3] = 255;
+  }
+}
+
+export class Picture {
+  // canvas: the element to draw on; width, height: its size in CSS pixels;
+  // background: the colour it starts in (null: transparent). A retained
+  // picture is drawn anew at a new pixel ratio; one that is not (the window's
+  // own surface) is wiped then, as a window is by a repaint.
+  constructor(canvas, width, height, ratio, background, retained) {
+    this.canvas = canvas;
+    this.width = width;
+    this.height = height;
+    this.background = background;
+    this.retained = retained;
+    this.operations = [];
+    this.setRatio(ratio);
+  }
+
+  setRatio(ratio) {
+    this.scale = deviceScale(ratio);
+    this.canvas.width = Math.max(1, Math.round(this.width * this.scale));
+    this.canvas.height = Math.max(1, Math.round(this.height * this.scale));
+    this.canvas.style.width = `${this.width}px`;
+    this.canvas.style.height = `${this.height}px`;
+    this.context = this.canvas.getContext('2d', { willReadFrequently: true });
+    const operations = this.operations;
+    this.operations = [];
+    this.clear();
+    for (const operation of operations)
+      this[operation.name](...operation.args);
+  }
+
+  // Grows the picture, keeping what it holds; it never shrinks.
+  growTo(width, height) {
+    if (width <= this.width && height <= this.height)
+      return;
+    const kept = document.createElement('canvas');
+    kept.width = this.canvas.width;
+    kept.height = this.canvas.height;
+    kept.getContext('2d').drawImage(this.canvas, 0, 0);
+    this.width = Math.max(this.width, width);
+    this.height = Math.max(this.height, height);
+    this.setRatio(this.scale);
+    this.context.drawImage(kept, 0, 0);
+  }
+
+  clear() {
+    if (this.background === null) {
+      this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+    } else {
+      this.context.fillStyle = cssColor(this.background);
+      this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    }
+  }
+
+  remember(name, args, coversAll) {
+    if (!this.retained)
+      return;
+    if (coversAll)
+      this.operations = [];
+    this.operations.push({ name, args });
+  }
+
+  clipped(box) {
+    const left = Math.max(0, box.left);
+    const top = Math.max(0, box.top);
+    const right = Math.min(this.canvas.width, box.right);
+    const bottom = Math.min(this.canvas.height, box.bottom);
+    return right > left && bottom > top ? { left, top, right, bottom } : null;
+  }
+
+  paint(box, partAt, pen, brush) {
+    const area = this.clipped(box);
+    if (!area)
+      return;
+    const width = area.right - area.left;
+    const image = this.context.getImageData(area.left, area.top, width, area.bottom - area.top);
+    const colors = [null, rgb(pen), rgb(brush)];
+    const data = image.data;
+    for (let y = area.top; y < area.bottom; ++y) {
+      for (let x = area.left; x < area.right; ++x) {
+        const part = partAt(x, y);
+        if (part === 0)
+          continue;
+        const at = ((y - area.top) * width + (x - area.left)) * 4;
+        const [r, g, b] = colors[part];
+        data[at] = r;
+        data[at + 1] = g;
+        data[at + 2] = b;
+        data[at + 3] = 255;
+      }
+    }
+    this.context.putImageData(image, area.left, area.top);
+  }
+
+  rectangle(x1, y1, x2, y2, pen, brush) {
+    const coversAll = Math.min(x1, x2) <= 0 && Math.min(y1, y2) <= 0
+      && Math.max(x1, x2) >= this.width && Math.max(y1, y2) >= this.height;
+    this.remember('rectangle', [x1, y1, x2, y2, pen, brush], coversAll);
+    const box = orderedBox(x1, y1, x2, y2, this.scale);
+    const width = penWidth(this.scale);
+    this.paint(box, (x, y) => rectanglePart(box, width, x, y), pen, brush);
+  }
+
+  ellipse(x1, y1, x2, y2, pen, brush) {
+    this.remember('ellipse', [x1, y1, x2, y2, pen, brush], false);
+    const box = orderedBox(x1, y1, x2, y2, this.scale);
+    const width = penWidth(this.scale);
+    const inside = ellipseTest(box);
+    this.paint(box, (x, y) => ellipsePart(inside, width, x, y), pen, brush);
+  }
+
+  textOut(x, y, text, family, pixelSize, color, brush) {
+    this.remember('textOut', [x, y, text, family, pixelSize, color, brush], false);
+    const context = this.context;
+    // The cell is measured at the font's own size, as the desktop measures it.
+    context.font = `${pixelSize}px ${family}`;
+    const metrics = context.measureText(text);
+    const ascent = Math.round(metrics.fontBoundingBoxAscent);
+    const cellWidth = Math.round(metrics.width);
+    const cellHeight = ascent + Math.round(metrics.fontBoundingBoxDescent);
+    const area = this.clipped(orderedBox(x, y, x + cellWidth, y + cellHeight, this.scale));
+    if (!area)
+      return;
+    const width = area.right - area.left;
+    const height = area.bottom - area.top;
+    context.save();
+    context.beginPath();
+    context.rect(area.left, area.top, width, height);
+    context.clip();
+    context.fillStyle = cssColor(brush);
+    context.fillRect(area.left, area.top, width, height);
+    context.font = `${pixelSize * this.scale}px ${family}`;
+    context.fillStyle = cssColor(color);
+    context.textBaseline = 'alphabetic';
+    context.fillText(text, Math.round(x * this.scale), Math.round((y + ascent) * this.scale));
+    context.restore();
+    const image = context.getImageData(area.left, area.top, width, height);
+    snapToTwoColors(image.data, brush, color);
+    context.putImageData(image, area.left, area.top);
+  }
+}

@@ -1,0 +1,29 @@
+#include "web/toolkit/Control.h"
+
+#include "web/toolkit/Page.h"
+
+TControl::TControl(int pageKind, int left, int top, int width, int height)
+    : m_left(left)
+    , m_top(top)
+    , m_width(width)
+    , m_height(height)
+{
+    hm_page_create(Id(), pageKind);
+    hm_page_set_bounds(Id(), left, top, width, height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == m_left && top == m_top && width == m_width && height == m_height)
+        return;
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    hm_page_set_bounds(Id(), left, top, width, height);
+}
+
+void TControl::SetAccessibleName(const char* name)
+{
+    hm_page_set_accessible_name(Id(), name);
+}

@@ -1,0 +1,36 @@
+#include "web/toolkit/Image.h"
+
+#include "web/toolkit/Application.h"
+#include "web/toolkit/Page.h"
+
+TImage::TImage(int left, int top, int width, int height)
+    : TControl(PageImage, left, top, width, height)
+{
+}
+
+TCanvas& TImage::Canvas()
+{
+    if (!m_canvas) {
+        hm_page_create_picture(Id(), Width(), Height());
+        m_canvas = std::make_unique<TCanvas>(Id());
+    }
+    return *m_canvas;
+}
+
+void TImage::SetTargetState(bool reachable, bool pressed)
+{
+    if (m_stateSent && reachable == m_reachable && pressed == m_pressed)
+        return;
+    m_reachable = reachable;
+    m_pressed = pressed;
+    m_stateSent = true;
+    hm_page_set_target_state(Id(), reachable, pressed);
+}
+
+void TImage::PageMouseDown(bool fromKeyboard)
+{
+    if (!OnMouseDown)
+        return;
+    const auto handler = OnMouseDown;
+    Application::Dispatch([&] { handler(fromKeyboard); });
+}

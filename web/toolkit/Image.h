@@ -1,0 +1,35 @@
+#pragma once
+
+#include "web/toolkit/Canvas.h"
+#include "web/toolkit/Control.h"
+
+#include <functional>
+#include <memory>
+
+// A picture on the page, as VCL's TImage: the picture comes into being at the
+// first use of Canvas() with the control's size at that moment and keeps that
+// size. Until then the control shows nothing and what lies under it shows through.
+class TImage : public TControl {
+public:
+    TImage(int left, int top, int width, int height);
+
+    TCanvas& Canvas();
+    bool HasPicture() const { return m_canvas != nullptr; }
+
+    // Whether the pupil can reach it (in sight) and whether it shows as pressed;
+    // the page takes an unreachable picture out of the tab chain and the
+    // accessibility tree.
+    void SetTargetState(bool reachable, bool pressed);
+    bool Reachable() const { return m_reachable; }
+
+    // Any mouse button pressed anywhere on the control, or Space or Enter on it.
+    std::function<void(bool fromKeyboard)> OnMouseDown;
+
+    void PageMouseDown(bool fromKeyboard) override;
+
+private:
+    std::unique_ptr<TCanvas> m_canvas;
+    bool m_reachable = true;
+    bool m_pressed = false;
+    bool m_stateSent = false;
+};

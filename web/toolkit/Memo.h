@@ -1,0 +1,18 @@
+#pragma once
+
+#include "lesson/LessonWindow.h"
+#include "web/toolkit/Control.h"
+
+#include <string>
+
+// A multi-line text box, as VCL's TMemo with WordWrap on and no scroll bars.
+// The page keeps its text, which the pupil may edit.
+class TMemo : public TControl, public lesson::MemoControl {
+public:
+    TMemo(int left, int top, int width, int height, const std::string& text);
+
+    // Replaces the whole text.
+    void SetText(const std::string& text) override;
+    // Appends a new last line.
+    void AddLine(const std::string& line) override;
+};
