@@ -103,7 +103,8 @@ test('an invalid picture at a new assignment: the wandering goes on behind the b
     now = await pressOk(lesson);
     assert.equal(now.memo2, Texts.FirstTaskPrompt, 'the assignment goes on');
     assert.deepEqual(now.targets.map(t => t.number), numbers);
-    assert.equal(lesson.button(now, Hints.Start).enabled, true, 'the layout had enabled the start button before it failed');
+    assert.equal(lesson.button(now, Hints.Start).enabled, false, 'the start button stays as the wandering had it');
+    assert.equal(lesson.button(now, Hints.NextTask).enabled, true);
     const afterOk = positions(now);
     await lesson.until(n => positions(n) !== afterOk);
     assert.deepEqual(lesson.tab.errors, []);
