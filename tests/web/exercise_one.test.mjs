@@ -14,10 +14,13 @@ after(async () => lesson?.close());
 const positions = now => now.targets.map(t => `${t.left},${t.top}`).join(' ');
 
 // The fill that most of target k's disc above its number shows on a screen.
+// The targets wander on while the page is read and shot, so the disc is looked
+// for well around the place the page reported.
 async function discColor(k, screen = null, seen = null) {
+  seen ??= await lesson.read();
   screen ??= await lesson.screen();
-  const target = (seen ?? await lesson.read()).targets[k - 1];
-  const { dx, dy } = locateDisc(screen, target, 1);
+  const target = seen.targets[k - 1];
+  const { dx, dy } = locateDisc(screen, target, 1, 30);
   const counts = new Map();
   for (let y = 0; y < 9; ++y) {
     for (let x = 0; x < 40; ++x) {
