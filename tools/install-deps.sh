@@ -4,7 +4,9 @@
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick)
+# The accessibility tests: a session bus, the AT-SPI bus and registry, Debian's
+# Python binding for a client, and xdotool for real key presses.
+tests=(libgtest-dev xvfb xauth x11-utils imagemagick dbus at-spi2-core python3-pyatspi xdotool)
 
 wanted=("${build[@]}")
 if [ "${1:-run}" = test ]; then

@@ -88,6 +88,10 @@ private:
 
 QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object)
 {
+    // A form: a window of its own built on a plain widget, which Qt would offer
+    // as a nameless client area rather than as a window.
+    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("TSpeedButton"))
         return new AccessibleSpeedButton(static_cast<TSpeedButton*>(object));
     if (className == QLatin1String("TImage"))

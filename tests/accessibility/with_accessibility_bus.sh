@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a command as a desktop session with a screen reader would: a private
+# session bus, the accessibility bus started on it, an Xvfb screen, and Qt's
+# AT-SPI bridge switched on.
+# Usage: with_accessibility_bus.sh COMMAND [ARGUMENT...]
+set -euo pipefail
+if [ -z "${HM_ACCESSIBILITY_SESSION:-}" ]; then
+  export HM_ACCESSIBILITY_SESSION=1
+  exec dbus-run-session -- bash "$0" "$@"
+fi
+# A desktop session starts the accessibility bus at login; Qt only looks for it.
+dbus-send --session --print-reply --reply-timeout=20000 --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$@"
