@@ -12,6 +12,11 @@ KeyboardFocus::KeyboardFocus(TForm1& form)
 {
 }
 
+KeyboardFocus::~KeyboardFocus()
+{
+    QObject::disconnect(m_focusChanges);
+}
+
 void KeyboardFocus::BuildChain()
 {
     TForm1& f = m_form;
@@ -25,7 +30,7 @@ void KeyboardFocus::BuildChain()
     m_ring = new FocusRing(&f);
     m_ring->stackUnder(f.Memo1);
     if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QObject::connect(application, &QApplication::focusChanged, m_ring, [this] { ShowRing(); });
+        m_focusChanges = QObject::connect(application, &QApplication::focusChanged, m_ring, [this] { ShowRing(); });
 }
 
 int KeyboardFocus::TargetOf(const QWidget* control) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaObject>
+
 #include <vector>
 
 class FocusRing;
@@ -18,6 +20,10 @@ class TForm1;
 class KeyboardFocus {
 public:
     explicit KeyboardFocus(TForm1& form);
+    // The window's children, the ring among them, outlive it.
+    ~KeyboardFocus();
+    KeyboardFocus(const KeyboardFocus&) = delete;
+    KeyboardFocus& operator=(const KeyboardFocus&) = delete;
 
     // Once the controls exist: the chain, the first focus (Memo1) and the ring.
     void BuildChain();
@@ -59,6 +65,7 @@ private:
     TForm1& m_form;
     std::vector<QWidget*> m_chain;
     FocusRing* m_ring = nullptr;
+    QMetaObject::Connection m_focusChanges;
     // The keyboard has moved the focus: from now on it is shown.
     bool m_cues = false;
 };
