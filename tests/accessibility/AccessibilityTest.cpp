@@ -18,8 +18,6 @@ QAccessibleInterface* Of(QObject* object)
     return iface;
 }
 
-QString NameOf(QObject* object) { return Of(object)->text(QAccessible::Name); }
-
 void PressThroughAccessibility(QObject* object)
 {
     QAccessibleActionInterface* actions = Of(object)->actionInterface();

@@ -58,10 +58,13 @@ TEST_P(RatioFixture, CircleHasAOneDevicePixelOutlineAndEndsWhereItsLogicalBoxEnd
         EXPECT_EQ(At(x, y), expected) << "device pixel " << x << ", " << y;
     }
     EXPECT_EQ(CountColor(image, QRect(0, middle, end, 1), Pen), 2) << "the middle row crosses the outline twice, one pixel each";
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (x >= end || y >= end)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (x >= end || y >= end) {
                 ASSERT_EQ(At(x, y), Background) << x << ", " << y;
+            }
+        }
+    }
     ExpectChangeCovers(QRect(0, 0, 39, 39));
 }
 

@@ -160,8 +160,9 @@ TEST_F(Keyboard, PassingRunIsJudgedOnTheLastKeyChoice)
     ASSERT_TRUE(state.PassingDone);
     EXPECT_EQ(state.ChosenIndex, last);
     EXPECT_EQ(f.Label8->Visible(), last != state.MaxIndex);
-    if (last == state.MaxIndex)
+    if (last == state.MaxIndex) {
         EXPECT_TRUE(f.Memo2->Text().startsWith(QStringLiteral("Ano, úkol jste vyřešili velmi dobře")));
+    }
     EXPECT_EQ(Focused(), f.Memo2) << "at the end the focus goes to the verdict";
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(f.Images()[i]->x(), lesson::ParkedX);
