@@ -64,8 +64,12 @@ bool TImage::InSight() const
 
 void TImage::Press()
 {
-    if (!InSight())
-        return;
+    if (InSight())
+        MouseDown();
+}
+
+void TImage::MouseDown()
+{
     // A copy, so a handler that replaces OnMouseDown does not destroy itself.
     const auto handler = OnMouseDown;
     Application::Dispatch(handler);
@@ -95,9 +99,7 @@ void TImage::paintEvent(QPaintEvent*)
 void TImage::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    // A copy, so a handler that replaces OnMouseDown does not destroy itself.
-    const auto handler = OnMouseDown;
-    Application::Dispatch(handler);
+    MouseDown();
 }
 
 void TImage::keyPressEvent(QKeyEvent* event)

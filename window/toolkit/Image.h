@@ -61,6 +61,7 @@ protected:
 
 private:
     QImage BlankPicture(QSize logicalSize, qreal ratio) const;
+    void MouseDown();
 
     QImage m_picture;
     QSize m_pictureSize;
