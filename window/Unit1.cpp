@@ -311,10 +311,13 @@ void TForm1::CoverClientArea()
     m_surface = std::move(grown);
 }
 
-void TForm1::paintEvent(QPaintEvent*)
+void TForm1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_surface);
+    const QRect area = event->rect();
+    const qreal ratio = m_surface.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_surface,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 // --- What the lesson sees ---------------------------------------------------

@@ -5,7 +5,8 @@ asserts nothing about time.
 
 Inside with_accessibility_bus.sh, with Debian's /usr/bin/python3:
     cpu_with_screen_reader.py PROGRAM ASSETS_DIR {alone|listened}
-HM_SHOT=FILE also takes a screenshot halfway through the run.
+HM_SHOT=FILE also takes a screenshot halfway through the run; HM_START=mouse
+starts the run with mouse clicks instead (for a build without the keyboard).
 """
 import os
 import subprocess
@@ -66,11 +67,18 @@ try:
     assert window_id, "no lesson window"
     time.sleep(1)
     subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
-    # Memo1 -> Memo2 -> SpeedButton4 -> SpeedButton1, start; the focus is on a
-    # target then, and Shift+Tab goes back to SpeedButton5.
-    key("Tab", "Tab", "Tab", "space", "shift+Tab")
-    before = cpu_seconds(lesson.pid)
-    key("space")
+    if os.environ.get("HM_START") == "mouse":
+        # No window manager: the window's client area starts at the screen's corner.
+        subprocess.run(["xdotool", "mousemove", "130", "536", "click", "1"], check=True)
+        time.sleep(0.3)
+        before = cpu_seconds(lesson.pid)
+        subprocess.run(["xdotool", "mousemove", "196", "536", "click", "1", "mousemove", "700", "300"], check=True)
+    else:
+        # Memo1 -> Memo2 -> SpeedButton4 -> SpeedButton1, start; the focus is on a
+        # target then, and Shift+Tab goes back to SpeedButton5.
+        key("Tab", "Tab", "Tab", "space", "shift+Tab")
+        before = cpu_seconds(lesson.pid)
+        key("space")
     time.sleep(RUN_SECONDS / 2)
     if os.environ.get("HM_SHOT"):
         subprocess.run(["import", "-window", "root", os.environ["HM_SHOT"]], check=True)

@@ -88,12 +88,17 @@ void TImage::SetMarked(bool marked)
     }
 }
 
-void TImage::paintEvent(QPaintEvent*)
+void TImage::paintEvent(QPaintEvent* event)
 {
     if (!HasPicture() || m_picture.isNull())
         return;
+    const QRect area = event->rect() & QRect(QPoint(0, 0), m_pictureSize);
+    if (area.isEmpty())
+        return;
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_picture);
+    const qreal ratio = PixelRatio();
+    painter.drawImage(QRectF(area), m_picture,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
