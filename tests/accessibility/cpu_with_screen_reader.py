@@ -18,7 +18,7 @@ RUN_SECONDS = 12.3
 TICKS = os.sysconf("SC_CLK_TCK")
 
 LISTENER = r'''
-import signal, sys, pyatspi
+import os, signal, pyatspi
 count = 0
 def seen(event):
     global count
@@ -29,8 +29,10 @@ def seen(event):
     except Exception:
         pass
 def stop(*_):
-    print(count, flush=True)
-    pyatspi.Registry.stop()
+    try:
+        print(count, flush=True)
+    finally:
+        os._exit(0)
 signal.signal(signal.SIGTERM, stop)
 for kind in ("object:", "window:", "focus:"):
     pyatspi.Registry.registerEventListener(seen, kind)
@@ -91,6 +93,9 @@ events = None
 if listener:
     listener.terminate()
     events = listener.stdout.readline().strip()
-    listener.wait(timeout=10)
+    try:
+        listener.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        listener.kill()
 print("%s: %.2f s CPU over the %.1f s run%s" % (MODE, used, RUN_SECONDS,
       "" if events is None else ", %s AT-SPI events received by the client in all" % events))
