@@ -76,11 +76,14 @@ def key(name):
 
 
 def tab_to(window, name):
+    """Tabs until the control has the focus, each time waiting for the focus to
+    move, so that a slow window is not tabbed past its target."""
     for _ in range(16):
-        if focused_name(window) == name:
+        before = focused_name(window)
+        if before == name:
             return True
         key("Tab")
-        wait_for(lambda: focused(window) is not None, 5, "focus")
+        wait_for(lambda: focused_name(window) not in (None, before), 5, "the focus to move on from %r" % before)
     return focused_name(window) == name
 
 
