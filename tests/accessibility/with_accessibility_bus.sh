@@ -6,7 +6,14 @@
 set -euo pipefail
 if [ -z "${HM_ACCESSIBILITY_SESSION:-}" ]; then
   export HM_ACCESSIBILITY_SESSION=1
-  exec dbus-run-session -- bash "$0" "$@"
+  # The accessibility bus's socket goes in the runtime folder (else in ~/.cache):
+  # one of its own, so that sessions running side by side keep their own buses.
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  status=0
+  dbus-run-session -- bash "$0" "$@" || status=$?
+  exit "$status"
 fi
 # A desktop session starts the accessibility bus at login; Qt only looks for it.
 dbus-send --session --print-reply --reply-timeout=20000 --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
