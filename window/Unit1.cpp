@@ -291,6 +291,8 @@ TCanvas& TForm1::Canvas()
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
+    // A window made smaller may leave a focused target out of sight.
+    const KeyboardFocus::Handling handling(m_focus);
     QWidget::resizeEvent(event);
     CoverClientArea();
 }
