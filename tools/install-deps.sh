@@ -10,7 +10,10 @@ build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by Python.
 web=(cmake make emscripten python3 fonts-liberation2)
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs)
+# The accessibility tests: a session bus, the AT-SPI bus and registry, Debian's
+# Python binding for a client, and xdotool for real key presses.
+tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
+  dbus at-spi2-core python3-pyatspi xdotool)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

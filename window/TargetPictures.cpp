@@ -36,6 +36,27 @@ TImage* TargetPictures::Prepared(int target) const
     return image->HasPicture() ? image : nullptr;
 }
 
+// The whole square in the window's colour, outline and fill alike; the pen is black after.
+void TargetPictures::ClearPicture(TImage& image) const
+{
+    TCanvas& canvas = image.Canvas();
+    canvas.BrushColor = clBtnFace();
+    canvas.PenColor = clBtnFace();
+    canvas.Rectangle(0, 0, m_state.DiscSize, m_state.DiscSize);
+    canvas.PenColor = clBlack;
+}
+
+void TargetPictures::DrawDisc(TImage& image, const QColor& fill) const
+{
+    image.Canvas().BrushColor = fill;
+    image.Canvas().Ellipse(0, 0, m_state.DiscSize - 1, m_state.DiscSize - 1);
+}
+
+void TargetPictures::WriteNumber(int target) const
+{
+    m_images[target]->Canvas().TextOut(NumberLeft, NumberTop, QString::number(m_state.Numbers[target]));
+}
+
 void TargetPictures::PrepareTargetPictures()
 {
     const int size = m_state.DiscSize;
@@ -47,10 +68,7 @@ void TargetPictures::PrepareTargetPictures()
         TCanvas& canvas = image.Canvas();
         if (firstUse)
             canvas.Font = TahomaFont(11);
-        canvas.BrushColor = clBtnFace();
-        canvas.PenColor = clBtnFace();
-        canvas.Rectangle(0, 0, size, size);
-        canvas.PenColor = clBlack;
+        ClearPicture(image);
     }
     DrawDiscs();
 }
@@ -59,8 +77,9 @@ void TargetPictures::DrawDiscs()
 {
     for (int i = 1; i <= lesson::TargetCount; ++i) {
         if (TImage* image = Prepared(i)) {
-            image->Canvas().BrushColor = DiscFill;
-            image->Canvas().Ellipse(0, 0, m_state.DiscSize - 1, m_state.DiscSize - 1);
+            DrawDisc(*image, DiscFill);
+            m_marked[i] = false;
+            image->SetMarked(false);
         }
     }
 }
@@ -72,22 +91,31 @@ void TargetPictures::WriteNumbers()
         if (TImage* image = Prepared(i))
             image->Canvas().Font.setPixelSize(pixels);
     }
+    m_numbersWritten = true;
     RedrawNumbers();
+    // Only here do the numbers change, so the names change here (and are told
+    // to a screen reader) and never while the targets move.
+    for (int i = 1; i <= lesson::TargetCount; ++i) {
+        const QString name = QStringLiteral("Terčík %1").arg(m_state.Numbers[i]);
+        if (Prepared(i) && m_images[i]->accessibleName() != name)
+            m_images[i]->setAccessibleName(name);
+    }
 }
 
 void TargetPictures::RedrawNumbers()
 {
     for (int i = 1; i <= lesson::TargetCount; ++i) {
-        if (TImage* image = Prepared(i))
-            image->Canvas().TextOut(NumberLeft, NumberTop, QString::number(m_state.Numbers[i]));
+        if (Prepared(i))
+            WriteNumber(i);
     }
 }
 
 void TargetPictures::MarkTarget(int target)
 {
     if (TImage* image = Prepared(target)) {
-        image->Canvas().BrushColor = MarkFill;
-        image->Canvas().Ellipse(0, 0, m_state.DiscSize - 1, m_state.DiscSize - 1);
+        DrawDisc(*image, MarkFill);
+        m_marked[target] = true;
+        image->SetMarked(true);
     }
 }
 
@@ -96,5 +124,18 @@ void TargetPictures::PlaceTargets()
     for (int i = 1; i <= lesson::TargetCount; ++i) {
         m_images[i]->SetLeft(m_state.TargetPos[i].X);
         m_images[i]->SetTop(m_state.TargetPos[i].Y);
+    }
+}
+
+void TargetPictures::RedrawPictures()
+{
+    for (int i = 1; i <= lesson::TargetCount; ++i) {
+        TImage* image = Prepared(i);
+        if (!image)
+            continue;
+        ClearPicture(*image);
+        DrawDisc(*image, m_marked[i] ? MarkFill : DiscFill);
+        if (m_numbersWritten)
+            WriteNumber(i);
     }
 }

@@ -83,6 +83,7 @@ void TForm1::BuildControls()
     Label8 = NewLabel(this, 72, 288, "Label8");
     Label8->setFont(WindowFont());
     Label8->SetFontColor(clRed);
+    Label8->SetAlerting(true);
     Label9 = NewLabel(this, 440, 304, "Label9");
 
     struct StoredImage {
@@ -119,7 +120,13 @@ void TForm1::BuildControls()
     Memo2->SetText("Memo2");
     Memo1->raise();
     Memo2->raise();
+    // Named without the headings' colons; the headings point to their boxes.
+    Memo1->setAccessibleName(QStringLiteral("Váš úkol"));
+    Memo2->setAccessibleName(QStringLiteral("Komentář"));
+    Label1->setBuddy(Memo1);
+    Label9->setBuddy(Memo2);
     setTabOrder(Memo1, Memo2);
+    m_focus.BuildChain();
 
     Timer1 = NewTimer(this, 50);
     Timer2 = NewTimer(this, 5);
@@ -132,17 +139,89 @@ void TForm1::BuildControls()
     Timer4->Start();
 }
 
-void TForm1::FormCreate() { m_flow.FormCreate(); }
-void TForm1::Timer1Timer() { m_flow.Timer1Timer(); }
-void TForm1::Timer2Timer() { m_flow.Timer2Timer(); }
-void TForm1::SpeedButton1Click() { m_flow.SpeedButton1Click(); }
-void TForm1::ImageMouseDown(int target) { m_flow.ImageMouseDown(target); }
-void TForm1::SpeedButton2Click() { m_flow.SpeedButton2Click(); }
-void TForm1::Timer3Timer() { m_flow.Timer3Timer(); }
-void TForm1::SpeedButton5Click() { m_flow.SpeedButton5Click(); }
-void TForm1::SpeedButton4Click() { m_flow.SpeedButton4Click(); }
-void TForm1::SpeedButton3Click() { m_flow.SpeedButton3Click(); }
+// Every handler runs in a KeyboardFocus::Handling, so a focus on a control that
+// the handler disabled or sent out of sight moves on.
+
+void TForm1::FormCreate()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.FormCreate();
+}
+
+void TForm1::Timer1Timer()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.Timer1Timer();
+}
+
+// The focus rides along with the passing target, so that Space or Enter always
+// chooses the target in sight and never presses a button by mistake.
+void TForm1::Timer2Timer()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    const bool onTarget = m_focus.OnTarget();
+    m_flow.Timer2Timer();
+    if (onTarget)
+        m_focus.ToPassingTargetOrVerdict();
+}
+
+// Pressed from the keyboard, the start button would leave the focus to the
+// next button of the row, SpeedButton5, which a second key press would start.
+void TForm1::SpeedButton1Click()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    const bool pressedWithFocus = m_focus.Holds(SpeedButton1);
+    m_flow.SpeedButton1Click();
+    if (pressedWithFocus)
+        m_focus.ToFirstTargetInSight();
+}
+
+void TForm1::ImageMouseDown(int target)
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.ImageMouseDown(target);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.SpeedButton2Click();
+}
+
+void TForm1::Timer3Timer()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.Timer3Timer();
+}
+
+void TForm1::SpeedButton5Click()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    const bool pressedWithFocus = m_focus.Holds(SpeedButton5);
+    m_flow.SpeedButton5Click();
+    if (pressedWithFocus)
+        m_focus.ToPassingTargetOrVerdict();
+}
+
+void TForm1::SpeedButton4Click()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.SpeedButton4Click();
+}
+
+void TForm1::SpeedButton3Click()
+{
+    const KeyboardFocus::Handling handling(m_focus);
+    m_flow.SpeedButton3Click();
+}
+
 void TForm1::Timer4Timer() { m_ticker.CreditStep(Canvas(), Width(), Height()); }
+
+bool TForm1::focusNextPrevChild(bool next)
+{
+    m_focus.Step(next);
+    return true;
+}
 
 int TForm1::Width() const
 {
@@ -183,7 +262,25 @@ bool TForm1::event(QEvent* event)
     const bool mayHaveBeenFramed = event->type() == QEvent::Move || event->type() == QEvent::Show;
     if (m_outerSizeAwaitsFrame && mayHaveBeenFramed && !FrameMargins().isNull())
         ApplyOuterSize();
+    if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
+        FollowPixelRatio();
     return handled;
+}
+
+void TForm1::FollowPixelRatio()
+{
+    const qreal ratio = devicePixelRatioF();
+    bool redraw = false;
+    for (int i = 1; i <= lesson::TargetCount; ++i)
+        redraw = m_images[i]->SetPixelRatio(ratio) || redraw;
+    if (redraw)
+        m_targets.RedrawPictures();
+    // What the ticker drew is gone, as after any repaint; it comes back as the ticker passes.
+    if (!qFuzzyCompare(m_surface.devicePixelRatio(), ratio)) {
+        m_surface = QImage();
+        CoverClientArea();
+        update();
+    }
 }
 
 TCanvas& TForm1::Canvas()
@@ -194,25 +291,35 @@ TCanvas& TForm1::Canvas()
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
+    // A window made smaller may leave a focused target out of sight.
+    const KeyboardFocus::Handling handling(m_focus);
     QWidget::resizeEvent(event);
     CoverClientArea();
 }
 
-// The surface only grows, so what was drawn on it stays when the window shrinks and grows again.
+// The surface only grows, so what was drawn on it stays when the window shrinks
+// and grows again. It has the screen's device pixels, so the ticker's characters
+// are as sharp as the window's own text.
 void TForm1::CoverClientArea()
 {
-    if (m_surface.width() >= width() && m_surface.height() >= height())
+    const qreal ratio = m_surface.isNull() ? devicePixelRatioF() : m_surface.devicePixelRatio();
+    const QSize needed = DeviceSize(size(), ratio);
+    if (m_surface.width() >= needed.width() && m_surface.height() >= needed.height())
         return;
-    QImage grown(m_surface.size().expandedTo(size()), QImage::Format_RGB32);
+    QImage grown(m_surface.size().expandedTo(needed), QImage::Format_RGB32);
+    grown.setDevicePixelRatio(ratio);
     grown.fill(clBtnFace());
-    QPainter(&grown).drawImage(0, 0, m_surface);
+    QPainter(&grown).drawImage(QPointF(0, 0), m_surface);
     m_surface = std::move(grown);
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect().topLeft(), m_surface, event->rect());
+    const QRect area = event->rect();
+    const qreal ratio = m_surface.devicePixelRatio();
+    painter.drawImage(QRectF(area), m_surface,
+        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 // --- What the lesson sees ---------------------------------------------------

@@ -5,6 +5,7 @@
 #include "lesson/LessonWindow.h"
 #include "lesson/Random.h"
 #include "window/CreditTicker.h"
+#include "window/KeyboardFocus.h"
 #include "window/TargetPictures.h"
 #include "window/toolkit/Canvas.h"
 #include "window/toolkit/Image.h"
@@ -52,6 +53,8 @@ private:
 
 // The lesson window. Its controls are built in the order of the window's
 // description, which is also their stacking order; the text boxes lie above all.
+// It is drawn at the screen's device pixel ratio and can be played from the
+// keyboard (KeyboardFocus).
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -111,7 +114,9 @@ public:
     QMargins FrameMargins() const;
 
     lesson::RandomSource& Random() { return m_random; }
+    const lesson::LessonState& State() const { return m_state; }
     TargetPictures& Targets() { return m_targets; }
+    KeyboardFocus& Focus() { return m_focus; }
     const lesson::TargetArray<TImage*>& Images() const { return m_images; }
     const CreditTicker& Ticker() const { return m_ticker; }
 
@@ -119,11 +124,15 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildControls();
     void ApplyOuterSize();
     void CoverClientArea();
+    // Draws the pictures and the surface anew when the screen's device pixel
+    // ratio is not the one they were drawn at (another screen, or the first show).
+    void FollowPixelRatio();
 
     lesson::LessonState& m_state;
     lesson::RandomSource& m_random;
@@ -131,6 +140,7 @@ private:
     TargetPictures m_targets { m_state, m_images };
     QImage m_surface;
     TCanvas m_canvas { &m_surface };
+    KeyboardFocus m_focus { *this };
     CreditTicker m_ticker { m_random };
     LessonWindowPort m_port { *this };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };

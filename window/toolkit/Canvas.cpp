@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -25,6 +28,35 @@ QFont Aliased(QFont font)
 
 }
 
+int DeviceEdge(int logical, qreal ratio)
+{
+    return int(std::floor(logical * ratio + 0.5));
+}
+
+QSize DeviceSize(QSize logical, qreal ratio)
+{
+    return QSize(DeviceEdge(logical.width(), ratio), DeviceEdge(logical.height(), ratio));
+}
+
+qreal TCanvas::Ratio() const
+{
+    return m_image ? m_image->devicePixelRatio() : 1.0;
+}
+
+QRect TCanvas::DeviceBox(const QRect& logical) const
+{
+    const qreal ratio = Ratio();
+    return QRect(QPoint(DeviceEdge(logical.left(), ratio), DeviceEdge(logical.top(), ratio)),
+        QPoint(DeviceEdge(logical.right() + 1, ratio) - 1, DeviceEdge(logical.bottom() + 1, ratio) - 1));
+}
+
+QRect TCanvas::LogicalCover(const QRect& device) const
+{
+    const qreal ratio = Ratio();
+    return QRect(QPoint(int(std::floor(device.left() / ratio)), int(std::floor(device.top() / ratio))),
+        QPoint(int(std::ceil((device.right() + 1) / ratio)) - 1, int(std::ceil((device.bottom() + 1) / ratio)) - 1));
+}
+
 void TCanvas::SetPixel(int x, int y, const QColor& color)
 {
     const auto format = m_image->format();
@@ -35,17 +67,17 @@ void TCanvas::SetPixel(int x, int y, const QColor& color)
     }
 }
 
-void TCanvas::Changed(const QRect& rect)
+void TCanvas::Changed(const QRect& deviceArea)
 {
-    if (!rect.isEmpty() && OnChange)
-        OnChange(rect);
+    if (!deviceArea.isEmpty() && OnChange)
+        OnChange(LogicalCover(deviceArea));
 }
 
 void TCanvas::PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int, int, const QRect&)>& partAt)
 {
     if (!m_image)
         return;
-    const QRect box = BoxFrom(x1, y1, x2, y2);
+    const QRect box = DeviceBox(BoxFrom(x1, y1, x2, y2));
     const QRect area = box & m_image->rect();
     if (area.isEmpty())
         return;
@@ -99,19 +131,34 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     if (!m_image || m_image->isNull())
         return;
     const QFont font = Aliased(Font);
-    const QRect area = TextRect(x, y, text) & m_image->rect();
+    const QRect area = DeviceBox(TextRect(x, y, text)) & m_image->rect();
     if (area.isEmpty())
         return;
 
-    QPainter painter(m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    // A glyph may overhang its advance; the cell is all the text may change.
-    painter.setClipRect(area);
-    painter.fillRect(area, BrushColor);
-    painter.setFont(font);
-    painter.setPen(FontColor);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
-    painter.end();
+    // The cell is drawn on its own and copied in: a glyph may overhang its
+    // advance, and the cell is all the text may change, to the device pixel.
+    QImage cell(area.size(), m_image->format());
+    cell.fill(BrushColor);
+    {
+        QPainter painter(&cell);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        const qreal ratio = Ratio();
+        painter.setTransform(QTransform(ratio, 0, 0, ratio, -area.left(), -area.top()));
+        painter.setFont(font);
+        painter.setPen(FontColor);
+        painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+    }
+    if (m_image->depth() % 8 == 0) {
+        const int pixelBytes = m_image->depth() / 8;
+        for (int row = 0; row < area.height(); ++row) {
+            std::memcpy(m_image->scanLine(area.top() + row) + area.left() * pixelBytes, cell.constScanLine(row),
+                size_t(area.width()) * pixelBytes);
+        }
+    } else {
+        for (int row = 0; row < area.height(); ++row)
+            for (int column = 0; column < area.width(); ++column)
+                m_image->setPixelColor(area.left() + column, area.top() + row, cell.pixelColor(column, row));
+    }
     Changed(area);
 }

@@ -6,16 +6,28 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
+
+// Where a logical edge falls among the device pixels at a pixel ratio. It rounds
+// half up everywhere, so boxes that share an edge in logical pixels share it in
+// device pixels too, and a size of n logical pixels becomes the device pixels its
+// edges enclose.
+int DeviceEdge(int logical, qreal ratio);
+QSize DeviceSize(QSize logical, qreal ratio);
 
 // A drawing surface in the manner of VCL's TCanvas over an image someone else
 // owns. Brush, pen and font stay set between operations. Every operation draws
 // with exactly the colours set (no antialiasing), clips to the image and reports
 // the area it changed through OnChange.
 //
-// Boxes follow the Windows rule: (x1, y1) is included, (x2, y2) is not.
+// Coordinates are logical pixels and boxes follow the Windows rule: (x1, y1) is
+// included, (x2, y2) is not. An image with a device pixel ratio above 1 is drawn
+// at its own resolution: a box's edges land on the nearest device pixel, the pen
+// stays one device pixel wide, as a GDI pen does, and text is rasterised at the
+// device size, so nothing is a blown-up logical picture.
 class TCanvas {
 public:
     explicit TCanvas(QImage* image) : m_image(image) {}
@@ -40,17 +52,24 @@ public:
     // BrushColor, then the glyphs are drawn in FontColor.
     void TextOut(int x, int y, const QString& text);
 
-    // The cell TextOut(x, y, text) would cover.
+    // The cell TextOut(x, y, text) would cover, in logical pixels.
     QRect TextRect(int x, int y, const QString& text) const;
+
+    // Device pixels per logical pixel, as the image says.
+    qreal Ratio() const;
 
 private:
     enum class Part { Outside, Outline, Inside };
 
-    // Paints the pixels of a shape in its box, clipped to the image: the outline
-    // in PenColor, the inside in BrushColor.
+    // Paints the device pixels of a shape in its device box, clipped to the image:
+    // the outline in PenColor, the inside in BrushColor.
     void PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int x, int y, const QRect& box)>& partAt);
     void SetPixel(int x, int y, const QColor& color);
-    void Changed(const QRect& rect);
+    // A logical box (edges included) in device pixels, and a device area back in
+    // the logical pixels that cover it.
+    QRect DeviceBox(const QRect& logical) const;
+    QRect LogicalCover(const QRect& device) const;
+    void Changed(const QRect& deviceArea);
 
     QImage* m_image = nullptr;
 };

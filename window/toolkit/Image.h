@@ -4,17 +4,24 @@
 #include "window/toolkit/Control.h"
 
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QMouseEvent;
+class QMoveEvent;
 class QPaintEvent;
 
 // A picture on the window, as VCL's TImage: the picture comes into being at the
 // first use of Canvas() with the widget's size at that moment and keeps that size.
 // Until then the widget paints nothing and what lies under it shows through.
+//
+// The picture is held at the screen's device pixel ratio; the canvas draws on it
+// in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
+// on it counts as a press while it is in sight.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
 public:
@@ -23,7 +30,25 @@ public:
 
     TCanvas& Canvas();
     bool HasPicture() const { return m_canvas != nullptr; }
+    // The picture's device pixels.
     const QImage& Picture() const { return m_picture; }
+    qreal PixelRatio() const { return m_picture.devicePixelRatio(); }
+    // Makes the picture anew, blank, at another ratio with the same logical size;
+    // the canvas and its settings stay. Whoever drew on it draws again.
+    // Returns whether anything was made anew.
+    bool SetPixelRatio(qreal ratio);
+
+    // Any part of it lies inside its parent's area.
+    bool InSight() const;
+
+    // What a mouse press does: OnMouseDown, for a picture in sight. The keyboard
+    // and assistive technology press through this too.
+    void Press();
+
+    // Whether the picture shows a mark (a chosen target). Assistive technology
+    // reads it as checked.
+    void SetMarked(bool marked);
+    bool Marked() const { return m_marked; }
 
     // Any mouse button pressed anywhere on the widget.
     std::function<void()> OnMouseDown;
@@ -31,8 +56,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
+    QImage BlankPicture(QSize logicalSize, qreal ratio) const;
+    void MouseDown();
+
     QImage m_picture;
+    QSize m_pictureSize;
     std::unique_ptr<TCanvas> m_canvas;
+    bool m_marked = false;
+    bool m_wasInSight = false;
 };
+
+// Space, Return and the keypad's Enter, pressed anew (not repeating): the keys
+// that press a focused control.
+bool IsPressKey(const QKeyEvent& event);

@@ -1,7 +1,9 @@
 #include "window/toolkit/Label.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QtMath>
 
 TLabel::TLabel(QWidget* parent) : TControl(parent)
@@ -24,13 +26,33 @@ void TLabel::SetCaption(const char* utf8)
 
 void TLabel::SetCaption(const QString& caption)
 {
+    const bool changed = caption != text();
     setText(caption);
     adjustSize();
+    if (changed && Visible())
+        AlertSoon();
 }
 
 void TLabel::Show()
 {
     show();
+    AlertSoon();
+}
+
+// The handler that shows the label may set its caption right after; the alert
+// waits for the handler's end so that it carries the caption the pupil sees.
+void TLabel::AlertSoon()
+{
+    if (!m_alerting || m_alertDue || !QAccessible::isActive())
+        return;
+    m_alertDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_alertDue = false;
+        if (!Visible())
+            return;
+        QAccessibleEvent alert(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
 }
 
 void TLabel::Hide()

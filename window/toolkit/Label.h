@@ -37,6 +37,17 @@ public:
     void SetFontColor(const QColor& color);
     QColor FontColor() const;
 
+    // An alerting label (a warning): each time it is shown, or its caption
+    // changes while it shows, assistive technology gets an alert with its text,
+    // once for all such changes in one event handler.
+    void SetAlerting(bool alerting) { m_alerting = alerting; }
+
 protected:
     void changeEvent(QEvent* event) override;
+
+private:
+    void AlertSoon();
+
+    bool m_alerting = false;
+    bool m_alertDue = false;
 };

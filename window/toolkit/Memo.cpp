@@ -6,6 +6,8 @@ TMemo::TMemo(QWidget* parent) : TControl(parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab leaves the box, as a memo that does not want tabs does.
+    setTabChangesFocus(true);
 }
 
 void TMemo::SetText(const std::string& utf8)

@@ -8,7 +8,8 @@
 
 #include <string>
 
-// A multi-line text box, as VCL's TMemo with WordWrap on and no scroll bars.
+// A multi-line text box, as VCL's TMemo with WordWrap on, WantTabs off and no
+// scroll bars.
 class TMemo : public TControl<QPlainTextEdit>, public lesson::MemoControl {
     Q_OBJECT
 public:

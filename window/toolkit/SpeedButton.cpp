@@ -1,14 +1,18 @@
 #include "window/toolkit/SpeedButton.h"
 
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/BitmapFile.h"
+#include "window/toolkit/Canvas.h"
+#include "window/toolkit/Image.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
-
 
 namespace {
 
@@ -24,11 +28,23 @@ QImage Tinted(const QImage& mask, const QColor& color)
     return tinted;
 }
 
+// The bitmap has one resolution; on a denser screen each of its pixels becomes a
+// block of device pixels (nearest neighbour), so the picture stays crisp.
+QImage AtRatio(const QImage& image, qreal ratio)
+{
+    QImage scaled = image.scaled(DeviceSize(image.size(), ratio), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 }
 
 TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
 {
+    InstallAccessibleFactory();
     setAutoFillBackground(false);
+    // Reached by Tab only: a click must not leave a focus on a flat button.
+    setFocusPolicy(Qt::TabFocus);
     // Hover look and hints need the pointer's moves without a button held.
     setMouseTracking(true);
     m_hintTimer.setSingleShot(true);
@@ -58,8 +74,9 @@ void TSpeedButton::LoadPictureFromFile(const QString& bareName)
     m_picture = std::move(loaded.Visible);
     m_pictureOrigin = loaded.Origin;
     m_bitmapSize = loaded.BitmapSize;
-    m_glyph = QPixmap::fromImage(glyph);
-    m_embossMask = mask;
+    m_glyph = std::move(glyph);
+    m_embossMask = std::move(mask);
+    m_shown = {};
     update();
 }
 
@@ -71,6 +88,21 @@ void TSpeedButton::SetEnabled(bool enabled)
     if (!m_enabled)
         m_pressed = false;
     update();
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.disabled = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TSpeedButton::Click()
+{
+    if (!m_enabled)
+        return;
+    // A copy, so a handler that replaces OnClick does not destroy itself.
+    const auto handler = OnClick;
+    Application::Dispatch(handler);
 }
 
 void TSpeedButton::SetShowHint(bool showHint)
@@ -82,7 +114,13 @@ void TSpeedButton::SetShowHint(bool showHint)
 
 void TSpeedButton::SetHint(const QString& hint)
 {
+    const bool renamed = hint != m_hint;
     m_hint = hint;
+    // The hint is the button's name for assistive technology.
+    if (renamed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     if (!HintWanted())
         CancelHint();
 }
@@ -171,17 +209,43 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
         return;
     m_pressed = false;
     update();
-    if (m_enabled && rect().contains(event->position().toPoint())) {
-        // A copy, so a handler that replaces OnClick does not destroy itself.
-        const auto handler = OnClick;
-        Application::Dispatch(handler);
+    if (rect().contains(event->position().toPoint()))
+        Click();
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!IsPressKey(*event) || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    Click();
+}
+
+void TSpeedButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_shown = {};
+}
+
+const TSpeedButton::ShownGlyph& TSpeedButton::Shown(qreal ratio) const
+{
+    if (!qFuzzyCompare(m_shown.ratio, ratio)) {
+        m_shown.ratio = ratio;
+        m_shown.glyph = AtRatio(m_glyph, ratio);
+        m_shown.embossLight = AtRatio(Tinted(m_embossMask, palette().color(QPalette::Light)), ratio);
+        m_shown.embossDark = AtRatio(Tinted(m_embossMask, palette().color(QPalette::Dark)), ratio);
+    }
+    return m_shown;
 }
 
 void TSpeedButton::DrawDisabledGlyph(QPainter& painter, QPoint at) const
 {
-    painter.drawImage(at + QPoint(1, 1), Tinted(m_embossMask, palette().color(QPalette::Light)));
-    painter.drawImage(at, Tinted(m_embossMask, palette().color(QPalette::Dark)));
+    const ShownGlyph& shown = Shown(devicePixelRatioF());
+    painter.drawImage(at + QPoint(1, 1), shown.embossLight);
+    painter.drawImage(at, shown.embossDark);
 }
 
 void TSpeedButton::paintEvent(QPaintEvent*)
@@ -209,7 +273,7 @@ void TSpeedButton::paintEvent(QPaintEvent*)
     if (down)
         at += QPoint(1, 1);
     if (m_enabled)
-        painter.drawPixmap(at, m_glyph);
+        painter.drawImage(at, Shown(devicePixelRatioF()).glyph);
     else
         DrawDisabledGlyph(painter, at);
 }

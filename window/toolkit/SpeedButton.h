@@ -4,7 +4,6 @@
 #include "window/toolkit/Control.h"
 
 #include <QImage>
-#include <QPixmap>
 #include <QPoint>
 #include <QString>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include <functional>
 
 class QEnterEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPainter;
@@ -23,6 +23,7 @@ class QPainter;
 //
 // Enabled is a flag of its own rather than QWidget's, because a disabled Qt widget
 // stops seeing the pointer and the hint has to show on a disabled button too.
+// The picture is drawn at the screen's device pixel ratio, nearest neighbour.
 class TSpeedButton : public TControl<QWidget>, public lesson::ButtonControl {
     Q_OBJECT
 public:
@@ -46,7 +47,10 @@ public:
     void SetHint(const QString& hint);
     QString Hint() const { return m_hint; }
 
-    // A left click (press and release on the button) while enabled.
+    // What a click does: OnClick, while enabled. A left click (press and release
+    // on the button), Space or Enter while it has the focus, and assistive
+    // technology's press action all come here.
+    void Click();
     std::function<void()> OnClick;
 
     // How long the pointer has to rest before the hint shows, and how long it stays.
@@ -61,8 +65,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The picture as it is drawn at one device pixel ratio.
+    struct ShownGlyph {
+        qreal ratio = 0;
+        QImage glyph;
+        QImage embossLight;
+        QImage embossDark;
+    };
+    const ShownGlyph& Shown(qreal ratio) const;
+
     bool HintWanted() const { return m_showHint && !m_hint.isEmpty(); }
     void RestartHintTimer();
     void CancelHint();
@@ -72,9 +87,10 @@ private:
     QImage m_picture;
     QPoint m_pictureOrigin;
     QSize m_bitmapSize;
-    QPixmap m_glyph;
+    QImage m_glyph;
     // The picture's dark pixels, opaque black on transparent, for the disabled look.
     QImage m_embossMask;
+    mutable ShownGlyph m_shown;
     bool m_enabled = true;
     bool m_hovered = false;
     bool m_pressed = false;

@@ -1,0 +1,159 @@
+"""Plays both exercises with the keyboard alone, in the real window, the way a
+pupil with a screen reader does: the numbers and the focus are read through
+AT-SPI, every action is a key press (xdotool).
+
+Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
+    keyboard_play.py PROGRAM ASSETS_DIR [SCREENSHOT]
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
+SHOT = sys.argv[3] if len(sys.argv) > 3 else None
+failures = []
+passed = 0
+
+
+def check(condition, what):
+    global passed
+    if condition:
+        passed += 1
+        print("ok   " + what)
+    else:
+        failures.append(what)
+        print("FAIL " + what)
+
+
+def wait_for(find, seconds, what):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+        except Exception:
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise SystemExit("FAIL no " + what + " within %d s" % seconds)
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.02)
+
+
+def lesson_window():
+    for application in pyatspi.Registry.getDesktop(0):
+        for window in application or []:
+            if window is not None and window.name == "Hledání maxima":
+                return window
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def focused(window):
+    for node in descendants(window):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def focused_name(window):
+    node = focused(window)
+    return node.name if node is not None else None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def tab_to(window, name):
+    """Tabs until the control has the focus, each time waiting for the focus to
+    move, so that a slow window is not tabbed past its target."""
+    for _ in range(16):
+        before = focused_name(window)
+        if before == name:
+            return True
+        key("Tab")
+        wait_for(lambda: focused_name(window) not in (None, before), 5, "the focus to move on from %r" % before)
+    return focused_name(window) == name
+
+
+def numbers(window):
+    return {int(m.group(1)): node for node in descendants(window)
+            for m in [re.fullmatch(r"Terčík (\d+)", node.name or "")] if m}
+
+
+def comment_text(window):
+    box = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Komentář"][0]
+    text = box.queryText()
+    return text.getText(0, text.characterCount)
+
+
+lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
+try:
+    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 20, "accessibility registry")
+    window = wait_for(lesson_window, 30, 'window "Hledání maxima"')
+    # No window manager here: the keyboard goes where the X input focus is put.
+    window_id = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Hledání maxima"],
+                                                capture_output=True, text=True).stdout.split()[0], 10, "X window")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    wait_for(lambda: focused_name(window) == "Váš úkol", 10, "focus in the instructions")
+    check(True, 'the focus starts in "Váš úkol"')
+
+    # Exercise one.
+    check(tab_to(window, "Spustit úlohu"), 'Tab reaches "Spustit úlohu"')
+    key("space")
+    check(wait_for(lambda: comment_text(window).startswith("Najděte nejvyšší"), 5, "first task"), "Space started Exercise one")
+    check((focused_name(window) or "").startswith("Terčík"), "the focus went to a target, not to the next button")
+    greatest = max(numbers(window))
+    check(tab_to(window, "Terčík %d" % greatest), "Tab reaches the greatest number, %d" % greatest)
+    key("Return")
+    check(wait_for(lambda: comment_text(window).startswith("Ano, úkol se Vám povedl"), 5, "praise"),
+          "Enter on the greatest number wins Exercise one")
+
+    # Exercise two: the focus rides with the passing target; the choice is made
+    # when the screen reader says the greatest number is passing.
+    check(tab_to(window, "Přechod na další úlohu"), 'Tab reaches "Přechod na další úlohu"')
+    key("KP_Enter")
+    check(wait_for(lambda: comment_text(window).startswith("Nyní najděte"), 5, "second task"), "keypad Enter started Exercise two")
+    targets = numbers(window)
+    greatest = max(targets)
+    passing = targets[greatest]
+    seen = []
+
+    def passing_now():
+        name = focused_name(window)
+        if name and (not seen or seen[-1] != name):
+            seen.append(name)
+        return name == passing.name and passing.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x < 200
+
+    wait_for(passing_now, 20, "the greatest number passing with the focus")
+    key("space")
+
+    def verdict():
+        passing_now()
+        return comment_text(window).startswith("Ano, úkol jste vyřešili velmi dobře")
+
+    check(wait_for(verdict, 20, "second praise"), "the run ended with the praise for Exercise two")
+    check(wait_for(lambda: focused_name(window) == "Komentář", 5, "focus on the verdict"), 'the focus went to "Komentář"')
+    in_order = [node.name for _, node in sorted(targets.items(), key=lambda item: item[1].getIndexInParent())]
+    riders = [name for name in seen if name.startswith("Terčík")]
+    print("     the focus passed: " + ", ".join(riders))
+    check(riders == in_order, "the focus rode with each passing target in turn")
+    if SHOT:
+        subprocess.run(["import", "-window", "root", SHOT], check=True)
+finally:
+    lesson.terminate()
+    lesson.wait(timeout=10)
+
+print("keyboard play: %d passed, %d failed" % (passed, len(failures)))
+sys.exit(1 if failures else 0)

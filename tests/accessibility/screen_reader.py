@@ -1,0 +1,147 @@
+"""Reads the lesson window as a screen reader does, through AT-SPI, and plays
+its first step through the action interface.
+
+Run with Debian's /usr/bin/python3 (python3-pyatspi) inside
+with_accessibility_bus.sh:  screen_reader.py PROGRAM ASSETS_DIR
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
+failures = []
+passed = 0
+
+
+def check(condition, what):
+    global passed
+    if condition:
+        passed += 1
+        print("ok   " + what)
+    else:
+        failures.append(what)
+        print("FAIL " + what)
+
+
+def wait_for(find, seconds, what):
+    """Polls find() (which may raise while the tree is still being built) until
+    it gives something; bounded, so a missing registry or program fails."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = find()
+        except Exception:
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise SystemExit("FAIL no " + what + " within %d s" % seconds)
+        GLib.MainContext.default().iteration(False)
+        time.sleep(0.05)
+
+
+def lesson_window():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == "Hledání maxima":
+                return window
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def states(node):
+    state = node.getState()
+    return {
+        "enabled": state.contains(pyatspi.STATE_ENABLED) and state.contains(pyatspi.STATE_SENSITIVE),
+        "showing": state.contains(pyatspi.STATE_SHOWING),
+    }
+
+
+def by_role_and_name(window, role, name):
+    return [node for node in descendants(window) if node.getRole() == role and node.name == name]
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check("Press" in names, "%r offers a press action (%s)" % (node.name, ", ".join(names)))
+    action.doAction(names.index("Press"))
+
+
+renamed = set()
+
+
+def on_name_change(event):
+    renamed.add(event.source.name)
+
+
+lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
+try:
+    # The registry comes up with the first client; the program registers when its window exists.
+    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 20, "accessibility registry")
+    window = wait_for(lesson_window, 30, 'window "Hledání maxima" on the accessibility bus')
+    check(window.getRole() == pyatspi.ROLE_FRAME, "the window is a frame named by its caption")
+
+    buttons = {
+        "Nové zadání": [True],
+        "Nevyužito": [False, False],
+        "Spustit úlohu": [True],
+        "Přechod na další úlohu": [False],
+    }
+    for name, enabled in buttons.items():
+        found = wait_for(lambda: by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, name), 10, "button " + name)
+        check([states(b)["enabled"] for b in found] == enabled,
+              "button %r is there %d time(s), %s" % (name, len(enabled), "enabled" if enabled[0] else "disabled"))
+
+    targets = [node for node in descendants(window)
+               if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and re.fullmatch(r"Terčík \d{1,2}", node.name or "")]
+    numbers = [int(node.name.split()[1]) for node in targets]
+    print("     targets read: " + ", ".join(node.name for node in targets))
+    check(len(numbers) == 7 and len(set(numbers)) == 7 and all(0 <= n <= 99 for n in numbers),
+          "seven targets named by seven different numbers")
+    check(all(states(node)["showing"] for node in targets), "all seven targets are showing")
+
+    task = wait_for(lambda: by_role_and_name(window, pyatspi.ROLE_TEXT, "Váš úkol"), 10, 'text box "Váš úkol"')[0]
+    comment = wait_for(lambda: by_role_and_name(window, pyatspi.ROLE_TEXT, "Komentář"), 10, 'text box "Komentář"')[0]
+    check(text_of(task).startswith("Vašim úkolem bude naučit se vytvořit program"), '"Váš úkol" reads the instructions')
+    check(text_of(comment) == 'Nyní stiskněte tlačítko s označením "Spustit úlohu"', '"Komentář" reads the first prompt')
+
+    press(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Spustit úlohu")[0])
+    prompt = "Najděte nejvyšší číslo a klikněte na něj myší"
+    check(wait_for(lambda: text_of(comment) == prompt, 10, "new prompt in Komentář"),
+          '"Komentář" now asks to find the greatest number')
+    start = by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Spustit úlohu")[0]
+    check(wait_for(lambda: not states(start)["enabled"], 5, "start button disabled"), '"Spustit úlohu" is now disabled')
+    check(states(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Přechod na další úlohu")[0])["enabled"],
+          '"Přechod na další úlohu" is now enabled')
+
+    # A new assignment renames the targets, and the client is told so.
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+    press(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Nové zadání")[0])
+    wait_for(lambda: any(name.startswith("Terčík") for name in renamed), 10, "name change of a target")
+    current = sorted(node.name for node in descendants(window) if (node.name or "").startswith("Terčík"))
+    check(len(current) == 7 and set(renamed) & set(current), "targets renamed after a new assignment: " + ", ".join(current))
+finally:
+    lesson.terminate()
+    lesson.wait(timeout=10)
+
+print("screen reader: %d passed, %d failed" % (passed, len(failures)))
+sys.exit(1 if failures else 0)

@@ -1,0 +1,111 @@
+#include "window/toolkit/Accessibility.h"
+
+#include "window/toolkit/Image.h"
+#include "window/toolkit/SpeedButton.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// What both controls share: a push button whose press action runs Press().
+template <typename Control>
+class AccessiblePressable : public QAccessibleWidget {
+public:
+    explicit AccessiblePressable(Control* control) : QAccessibleWidget(control, QAccessible::Button) {}
+
+    QStringList actionNames() const override
+    {
+        QStringList names { pressAction() };
+        if (state().focusable)
+            names += QAccessibleWidget::actionNames();
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            Press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction())
+            return { QStringLiteral("Space") };
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+protected:
+    Control* Get() const { return static_cast<Control*>(widget()); }
+    virtual void Press() = 0;
+};
+
+class AccessibleSpeedButton final : public AccessiblePressable<TSpeedButton> {
+public:
+    using AccessiblePressable::AccessiblePressable;
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Get()->Hint();
+        return AccessiblePressable::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AccessiblePressable::state();
+        state.disabled = !Get()->Enabled();
+        state.focusable = Get()->Enabled();
+        return state;
+    }
+
+private:
+    void Press() override { Get()->Click(); }
+};
+
+class AccessibleImage final : public AccessiblePressable<TImage> {
+public:
+    using AccessiblePressable::AccessiblePressable;
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AccessiblePressable::state();
+        if (!Get()->InSight()) {
+            state.invisible = true;
+            state.offscreen = true;
+            state.focusable = false;
+        }
+        state.checkable = true;
+        state.checked = Get()->Marked();
+        return state;
+    }
+
+private:
+    void Press() override { Get()->Press(); }
+};
+
+QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object)
+{
+    // A form: a window of its own built on a plain widget, which Qt would offer
+    // as a nameless client area rather than as a window.
+    if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("TSpeedButton"))
+        return new AccessibleSpeedButton(static_cast<TSpeedButton*>(object));
+    if (className == QLatin1String("TImage"))
+        return new AccessibleImage(static_cast<TImage*>(object));
+    return nullptr;
+}
+
+}
+
+void InstallAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ToolkitInterface);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Makes the toolkit's own controls known to assistive technology (on Linux the
+// AT-SPI bridge): without it a screen reader sees the picture buttons and the
+// target pictures as nameless fillers and every button as enabled.
+//
+//  - a form (a top-level plain widget): a window, named by its caption.
+//  - TSpeedButton: a push button named by its hint, disabled while its own
+//    enabled flag is off; its press action clicks it (a disabled one does nothing).
+//  - TImage: a push button with its accessible name, out of sight (invisible,
+//    offscreen) while no part of it lies in its parent, checked while marked;
+//    its press action is a mouse press on it.
+//
+// The controls install it themselves; calling it again does nothing.
+void InstallAccessibleFactory();

@@ -1,0 +1,64 @@
+#include "window/toolkit/FocusRing.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+FocusRing::FocusRing(QWidget* parent) : QFocusFrame(parent)
+{
+    hide();
+}
+
+void FocusRing::Follow(QWidget* control)
+{
+    if (control == m_control)
+        return;
+    if (m_control)
+        m_control->removeEventFilter(this);
+    m_control = control;
+    if (m_control)
+        m_control->installEventFilter(this);
+    Place();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_control) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Place();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void FocusRing::Place()
+{
+    const QWidget* parent = parentWidget();
+    if (!m_control || !parent || m_control->isHidden() || !parent->rect().intersects(m_control->geometry())) {
+        hide();
+        return;
+    }
+    const int margin = Gap + Thickness;
+    const QRect around = QRect(m_control->parentWidget()->mapTo(parent, m_control->pos()), m_control->size())
+                             .adjusted(-margin, -margin, margin, margin);
+    if (around.size() != size()) {
+        const QRect outer(QPoint(0, 0), around.size());
+        setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(Thickness, Thickness, -Thickness, -Thickness))));
+    }
+    setGeometry(around);
+    show();
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Highlight));
+}
