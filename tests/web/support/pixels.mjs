@@ -8,7 +8,7 @@ import { Colors } from './lesson.mjs';
 // 0 outside, 1 outline, 2 inside the disc Ellipse(0, 0, 39, 39), at device pixel (x, y).
 export function discPart(scale, x, y) {
   const size = Math.round(39 * scale);
-  const pen = Math.max(1, Math.round(scale));
+  const pen = 1;
   const inside = (px, py) => {
     const dx = (px + 0.5 - size / 2) / (size / 2);
     const dy = (py + 0.5 - size / 2) / (size / 2);

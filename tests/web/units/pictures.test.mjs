@@ -40,11 +40,12 @@ describe('the disc of a target', () => {
     }
   });
 
-  test('at ratio 2 the same disc is twice as fine, with a two-pixel outline', () => {
+  test('at ratio 2 the same disc is twice as fine, its outline still one device pixel', () => {
     const part = disc(2);
-    assert.deepEqual([part(39, 0), part(39, 1), part(39, 2)], [1, 1, 2]);
+    assert.deepEqual([part(39, 0), part(39, 1), part(39, 2)], [1, 2, 2]);
     assert.equal(part(78, 39), 0);
     assert.equal(part(77, 39), 1);
+    assert.equal(part(76, 39), 2);
   });
 });
 

@@ -1,7 +1,7 @@
 // A retained picture, as the desktop's TCanvas draws it: exact colours, no
 // antialiasing. It is drawn at the screen's pixel ratio: a picture of w × h
 // CSS pixels has round(w·r) × round(h·r) device pixels, coordinates map to
-// round(x·r), and a pen is round(r) device pixels wide. At ratio 1 the rules
+// round(x·r), and a pen is one device pixel wide, as the desktop's (a GDI pen). At ratio 1 the rules
 // are the desktop's to the pixel:
 // - a rectangle covers columns x1..x2-1 and rows y1..y2-1, its border in the pen;
 // - an ellipse covers the pixels whose centre lies in the ellipse inscribed in
@@ -23,8 +23,8 @@ function orderedBox(x1, y1, x2, y2, scale) {
   return { left, top, right, bottom };
 }
 
-export function penWidth(scale) {
-  return Math.max(1, Math.round(scale));
+export function penWidth() {
+  return 1;
 }
 
 // 0 outside, 1 outline, 2 inside, for the device pixel (x, y).
@@ -178,14 +178,14 @@ export class Picture {
       && Math.max(x1, x2) >= this.width && Math.max(y1, y2) >= this.height;
     this.remember('rectangle', [x1, y1, x2, y2, pen, brush], coversAll);
     const box = orderedBox(x1, y1, x2, y2, this.scale);
-    const width = penWidth(this.scale);
+    const width = penWidth();
     this.paint(box, (x, y) => rectanglePart(box, width, x, y), pen, brush);
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
     this.remember('ellipse', [x1, y1, x2, y2, pen, brush], false);
     const box = orderedBox(x1, y1, x2, y2, this.scale);
-    const width = penWidth(this.scale);
+    const width = penWidth();
     const inside = ellipseTest(box);
     this.paint(box, (x, y) => ellipsePart(inside, width, x, y), pen, brush);
   }
