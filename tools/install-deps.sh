@@ -4,7 +4,9 @@
 set -euo pipefail
 
 build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick)
+# The stress tools: clang with libFuzzer and its sanitizer runtimes for the
+# picture fuzzer, the XTEST headers for the soak's real pointer.
+tests=(libgtest-dev xvfb xauth x11-utils imagemagick clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev)
 
 wanted=("${build[@]}")
 if [ "${1:-run}" = test ]; then
@@ -22,5 +24,5 @@ done
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

@@ -141,6 +141,40 @@ private:
     int m_over100 = 0;
 };
 
+// Times every event the loop hands out (the outermost only), so a stall can be
+// told apart: a slow handler of the program, or a process that got no CPU.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        if (m_depth++ > 0) {
+            const bool handled = QApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const bool handled = QApplication::notify(receiver, event);
+        const qint64 ns = clock.nsecsElapsed();
+        --m_depth;
+        if (ns > m_longestNs) {
+            m_longestNs = ns;
+            m_longest = QStringLiteral("event type %1 to a %2").arg(int(event->type())).arg(QLatin1String(receiver->metaObject()->className()));
+        }
+        return handled;
+    }
+    void Restart() { m_longestNs = 0; }
+    qint64 LongestNs() const { return m_longestNs; }
+    QString Longest() const { return m_longest; }
+
+private:
+    int m_depth = 0;
+    qint64 m_longestNs = 0;
+    QString m_longest;
+};
+
 class Pupil {
 public:
     Pupil(TForm1& form, const lesson::LessonState& state, XInputPointer& pointer, unsigned seed)
@@ -239,7 +273,7 @@ private:
 int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
-    QApplication application(argc, argv);
+    TimedApplication application(argc, argv);
     XInputPointer pointer;
     if (!pointer.Usable()) {
         std::fprintf(stderr, "soak: needs an X server with the XTEST extension (run it under xvfb-run)\n");
@@ -280,6 +314,7 @@ int main(int argc, char** argv)
             warm = true;
             warmMiB = ResidentMiB();
             probe.Restart();
+            application.Restart();
             std::printf("soak: RSS after %d s warm-up %.2f MiB\n", options.Warmup, warmMiB);
         }
         if (warm)
@@ -304,6 +339,8 @@ int main(int argc, char** argv)
     std::printf("soak: RSS growth after warm-up %+.3f MiB\n", endMiB - warmMiB);
     std::printf("soak: longest stall of the event loop after warm-up %lld ms (%d over 100 ms)\n",
         static_cast<long long>(probe.LongestMs()), probe.StallsOver100Ms());
+    std::printf("soak: longest single event handled after warm-up %.1f ms (%s)\n", application.LongestNs() / 1e6,
+        qPrintable(application.Longest()));
     std::printf("soak: %ld clicks, %ld pauses, %d boxes\n", pupil.Clicks(), pupil.Idle(), boxes.BoxesClosed());
     std::printf("soak: %s\n", pupil.Outcomes().c_str());
     form.reset();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -179,6 +180,19 @@ std::vector<Event> Bursts(const std::vector<Event>& events)
     return bursts;
 }
 
+// How long the last event takes at best when the events are played again on fresh windows.
+qint64 FastestOfReplays(uint64_t lessonSeed, const std::vector<Event>& events, int replays)
+{
+    qint64 fastest = std::numeric_limits<qint64>::max();
+    for (int k = 0; k < replays; ++k) {
+        StormRun run(lessonSeed, QStringLiteral(HM_ASSETS_DIR));
+        for (const Event& event : events)
+            run.Execute(event);
+        fastest = std::min(fastest, run.LastEventNs());
+    }
+    return fastest;
+}
+
 // Delta debugging: drops ever smaller chunks while the same kind of breach stays.
 std::vector<Event> Shrink(uint64_t lessonSeed, std::vector<Event> events, const std::string& kind, int seconds, int& replays)
 {
@@ -310,7 +324,15 @@ int main(int argc, char** argv)
                 return 1;
             }
             if (run.LastEventNs() > limitNs) {
-                const QString slow = QStringLiteral("the event took %1 ms: %2").arg(run.LastEventNs() / 1e6, 0, 'f', 1)
+                // A shared machine stalls now and then; only an event that is slow every time counts.
+                const qint64 again = FastestOfReplays(lessonSeed, events, 3);
+                if (again <= limitNs) {
+                    ++total.slowOnce;
+                    total.slowestUnrepeatedNs = std::max(total.slowestUnrepeatedNs, run.LastEventNs());
+                    continue;
+                }
+                const QString slow = QStringLiteral("the event took %1 ms, and %2 ms at best in three replays: %3")
+                                         .arg(run.LastEventNs() / 1e6, 0, 'f', 1).arg(again / 1e6, 0, 'f', 1)
                                          .arg(QString::fromStdString(event.Describe()));
                 ReportBreach(options, session, lessonSeed, events, slow, false);
                 return 1;
@@ -338,6 +360,8 @@ int main(int argc, char** argv)
     std::printf("storm: longest event %.1f ms (%s), longest start-up %.1f ms; limit %lld ms%s\n", total.longestEventNs / 1e6,
         total.longestEvent.c_str(), total.longestStartUpNs / 1e6, static_cast<long long>(limitNs / 1000000),
         options.StrictTiming ? " (strict)" : " (hang bound)");
+    std::printf("storm: %ld events over the limit once were within it when played again (slowest %.1f ms)\n",
+        total.slowOnce, total.slowestUnrepeatedNs / 1e6);
     std::printf("storm: 0 breaches\n");
     return 0;
 }

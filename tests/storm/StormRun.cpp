@@ -129,11 +129,18 @@ void StormStats::Add(const StormStats& other)
 
 // --- The run -------------------------------------------------------------------
 
+namespace {
+// The run whose window is played; a replay inside a run takes the boxes for itself.
+StormRun* Playing = nullptr;
+}
+
 StormRun::StormRun(uint64_t lessonSeed, const QString& assetsDir)
     : m_assets(assetsDir)
     , m_seeds(lessonSeed)
     , m_random([this] { return uint64_t(m_seeds()); })
+    , m_outer(Playing)
 {
+    Playing = this;
     for (const char* name : FileNames)
         QFile::copy(QDir(m_assets).filePath(QString::fromLatin1(name)), m_dir.FilePath(QString::fromLatin1(name)));
     QApplication::instance()->installEventFilter(this);
@@ -143,6 +150,7 @@ StormRun::~StormRun()
 {
     QApplication::instance()->removeEventFilter(this);
     m_form.reset();
+    Playing = m_outer;
 }
 
 bool StormRun::TimerRuns(int timer) const
@@ -161,7 +169,7 @@ bool StormRun::eventFilter(QObject* watched, QEvent* event)
     // Time passes only through the ticks the storm delivers.
     if (event->type() == QEvent::Timer)
         return true;
-    if (event->type() == QEvent::Show) {
+    if (event->type() == QEvent::Show && Playing == this) {
         if (auto* box = qobject_cast<QMessageBox*>(watched)) {
             QPointer<QMessageBox> alive(box);
             // Queued, so it runs in the box's own event loop, as ticks behind a box do.

@@ -52,6 +52,9 @@ struct StormStats {
     qint64 longestEventNs = 0;
     std::string longestEvent;
     qint64 longestStartUpNs = 0;
+    // Events over the time limit that were within it when played again.
+    long slowOnce = 0;
+    qint64 slowestUnrepeatedNs = 0;
 
     void Add(const StormStats& other);
 };
@@ -107,6 +110,7 @@ private:
     int m_boxesSeen = 0;
     Event m_current;
     QString m_behindBoxWrong;
+    StormRun* m_outer = nullptr;
 };
 
 }

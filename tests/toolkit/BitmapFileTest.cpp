@@ -130,6 +130,8 @@ TEST_F(PictureFileTest, HeadersAreCheckedAgainstTheFile)
     };
     const Case cases[] = {
         { "claims_5792_square_in_4_KB", Bmp(5792, 5792, 32, 0, 4096), false },
+        // Its decoded size does not fit 64 bits; reckoned naively it overflows.
+        { "claims_the_largest_square", Bmp(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 4096), false },
         { "last_row_missing", Bmp(40, 40, 24, 0, Stride(40, 24) * 39), false },
         { "complete_24_bit", Bmp(40, 40, 24, 0, Stride(40, 24) * 40), true },
         { "complete_top_down", Bmp(40, -40, 24, 0, Stride(40, 24) * 40), true },

@@ -95,7 +95,9 @@ void CheckHeaders(const QByteArray& bytes)
 
     // The formats Qt decodes into: 1 bit, 8 bits for up to 256 colours, 32 bits beyond.
     const qint64 decodedLine = bitCount == 1 ? (width + 31) / 32 * 4 : bitCount <= 8 ? (width + 3) / 4 * 4 : width * 4;
-    if (decodedLine * height > MaxDecodedPictureBytes)
+    // Divided, not multiplied: a header may claim 2^31 × 2^31 pixels, whose size
+    // does not fit 64 bits. Within the budget, the products below stay small.
+    if (decodedLine > MaxDecodedPictureBytes / height)
         ThrowInvalid();
 
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
