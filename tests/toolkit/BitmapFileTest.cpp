@@ -174,3 +174,22 @@ TEST_F(PictureFileTest, OnlyThePartThatShowsIsKept)
     const QPoint centre = QPoint(250, 200) - picture.Origin;
     EXPECT_EQ(picture.Visible.pixel(centre), qRgb(0, 0, 0));
 }
+
+// A run-length picture may skip pixels (an early end, a jump); they show the
+// first colour of the palette, never what the memory held before. The heap is
+// dirtied between the loads so that stale bytes would show.
+TEST_F(PictureFileTest, PixelsARunLengthPictureSkipsShowTheFirstColour)
+{
+    const QByteArray bytes = Rle8(8, 6); // one run on the bottom row, then the end
+    for (int round = 0; round < 8; ++round) {
+        for (int size = 16; size <= 256; size += 16)
+            QByteArray(size, char(0xAB)).detach();
+        const ButtonPicture picture = DecodeButtonPicture(bytes, QSize(33, 33));
+        ASSERT_EQ(picture.Visible.size(), QSize(8, 6));
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(picture.Visible.pixel(x, y), qRgb(0, 0, 0)) << "pixel " << x << ", " << y << " in round " << round;
+        }
+        EXPECT_EQ(picture.Visible.pixel(0, 5), qRgb(1, 1, 1)) << "the run itself";
+    }
+}

@@ -157,8 +157,13 @@ ButtonPicture DecodeButtonPicture(const QByteArray& bytes, const QSize& shownAre
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
-    const QImage whole = reader.read();
-    if (whole.isNull())
+    // Qt's decoder leaves the pixels a run-length picture skips as the memory
+    // held them. Given a cleared picture of the size and format it decodes to,
+    // it decodes into that one, so skipped pixels take the first colour.
+    const QSize declared = reader.size(); // negative height: stored top-down
+    QImage whole(std::abs(declared.width()), std::abs(declared.height()), reader.imageFormat());
+    whole.fill(0);
+    if (!reader.read(&whole) || whole.isNull())
         ThrowInvalid();
 
     ButtonPicture picture;
