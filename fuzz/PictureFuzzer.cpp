@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -58,11 +59,26 @@ void OnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString&
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The slowest input once more, five times: on a shared machine one slow run may
+// be the machine's, five are the input's.
+qint64 BestOfReplays(const QByteArray& bytes)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer clock;
+        clock.start();
+        picturefuzz::LoadOnePicture(bytes, InputSource, ScratchFile);
+        best = std::min(best, clock.nsecsElapsed());
+    }
+    return best;
+}
+
 void Report()
 {
-    std::printf("picture fuzzer: %lld inputs from %s; slowest %.2f ms (%zu bytes, kept as slowest-input.bmp); "
-                "most heap added %.2f MiB (an input of %zu bytes)\n",
-        Inputs, InputSource == picturefuzz::Source::File ? "files" : "memory", SlowestNs / 1e6, SlowestSize,
+    const qint64 again = Slowest.isNull() ? 0 : BestOfReplays(Slowest);
+    std::printf("picture fuzzer: %lld inputs from %s; slowest %.2f ms (%zu bytes, kept as slowest-input.bmp), "
+                "%.2f ms at best when loaded again; most heap added %.2f MiB (an input of %zu bytes)\n",
+        Inputs, InputSource == picturefuzz::Source::File ? "files" : "memory", SlowestNs / 1e6, SlowestSize, again / 1e6,
         MostHeap / (1024.0 * 1024.0), MostHeapSize);
     QFile keep(QStringLiteral("slowest-input.bmp"));
     if (keep.open(QIODevice::WriteOnly))
