@@ -255,6 +255,9 @@ QString StormRun::Execute(const Event& event)
         }
         return {};
     }
+    // The program has one window, Form1; a replay played in between had its own.
+    if (m_form)
+        Form1 = m_form.get();
     if (!m_form && event.kind != Event::File) {
         if (QString wrong = StartUp(); !wrong.isEmpty())
             return QStringLiteral("at start-up: ") + wrong;
