@@ -1,7 +1,7 @@
 // libFuzzer entry for the picture loader: every input is a picture file's bytes.
-// At exit it prints the slowest input and the most heap one input added while
-// it was loaded, and keeps the slowest input as slowest-input.bmp, so that a
-// slow one can join the regression cases.
+// At exit it prints the slowest input (an input that seems slow is timed again
+// at once) and the most heap one input added while it was loaded, and keeps the
+// slowest input as slowest-input.bmp, so that a slow one can join the cases.
 //
 // HM_FUZZ_FROM_FILE=1 writes each input to a file on /dev/shm and loads it by
 // name instead of from memory.
@@ -19,6 +19,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <unistd.h>
 #include <limits>
 
 namespace {
@@ -46,8 +48,8 @@ void OnFree(const volatile void* pointer)
 }
 
 long long Inputs = 0;
+qint64 SlowestOnceNs = 0;
 qint64 SlowestNs = 0;
-size_t SlowestSize = 0;
 QByteArray Slowest;
 long long MostHeap = 0;
 size_t MostHeapSize = 0;
@@ -59,12 +61,12 @@ void OnlyFatalMessages(QtMsgType type, const QMessageLogContext&, const QString&
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-// The slowest input once more, five times: on a shared machine one slow run may
-// be the machine's, five are the input's.
+// How long an input takes at best in three more loads: on a shared machine one
+// slow load may be the machine's, three are the input's.
 qint64 BestOfReplays(const QByteArray& bytes)
 {
     qint64 best = std::numeric_limits<qint64>::max();
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < 3; ++k) {
         QElapsedTimer clock;
         clock.start();
         picturefuzz::LoadOnePicture(bytes, InputSource, ScratchFile);
@@ -75,16 +77,16 @@ qint64 BestOfReplays(const QByteArray& bytes)
 
 void Report()
 {
-    const qint64 again = Slowest.isNull() ? 0 : BestOfReplays(Slowest);
-    std::printf("picture fuzzer: %lld inputs from %s; slowest %.2f ms (%zu bytes, kept as slowest-input.bmp), "
-                "%.2f ms at best when loaded again; most heap added %.2f MiB (an input of %zu bytes)\n",
-        Inputs, InputSource == picturefuzz::Source::File ? "files" : "memory", SlowestNs / 1e6, SlowestSize, again / 1e6,
-        MostHeap / (1024.0 * 1024.0), MostHeapSize);
-    QFile keep(QStringLiteral("slowest-input.bmp"));
-    if (keep.open(QIODevice::WriteOnly))
-        keep.write(Slowest);
-    if (!ScratchFile.isEmpty())
-        QDir().rmdir(QFileInfo(ScratchFile).absolutePath());
+    std::printf("picture fuzzer: %lld inputs from %s; slowest %.2f ms at best of three loads (%lld bytes, kept as "
+                "slowest-input.bmp), %.2f ms the slowest single load; most heap added %.2f MiB (an input of %zu bytes)\n",
+        Inputs, InputSource == picturefuzz::Source::File ? "files" : "memory", SlowestNs / 1e6,
+        static_cast<long long>(Slowest.size()), SlowestOnceNs / 1e6, MostHeap / (1024.0 * 1024.0), MostHeapSize);
+    std::ofstream keep("slowest-input.bmp", std::ios::binary);
+    keep.write(Slowest.constData(), Slowest.size());
+    if (!ScratchFile.isEmpty()) {
+        std::remove(ScratchFile.toLocal8Bit().constData());
+        ::rmdir(QFileInfo(ScratchFile).absolutePath().toLocal8Bit().constData());
+    }
 }
 
 }
@@ -105,6 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
         ScratchFile = QString::fromLocal8Bit(folder) + QStringLiteral("/Pocatek.bmp");
     }
     __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    picturefuzz::MakeButton();
     std::atexit(Report);
     return 0;
 }
@@ -121,10 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 ns = clock.nsecsElapsed();
     Counting = false;
     ++Inputs;
+    SlowestOnceNs = std::max(SlowestOnceNs, ns);
     if (ns > SlowestNs) {
-        SlowestNs = ns;
-        SlowestSize = size;
-        Slowest = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+        const qint64 best = std::min(ns, BestOfReplays(bytes));
+        if (best > SlowestNs) {
+            SlowestNs = best;
+            Slowest = QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+        }
     }
     if (HeapPeak > MostHeap) {
         MostHeap = HeapPeak;

@@ -100,6 +100,11 @@ void CheckLooks(TSpeedButton& button, const QByteArray& bytes)
 
 }
 
+void MakeButton()
+{
+    Button();
+}
+
 void LoadOnePicture(const QByteArray& bytes, Source source, const QString& scratchFile)
 {
     TSpeedButton& button = Button();

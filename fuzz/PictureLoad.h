@@ -15,6 +15,10 @@ enum class Source {
     File,   // written to a file first and read back by its name
 };
 
+// Makes the button every load goes to; needs a QApplication. Whatever is set
+// up after this (an exit handler) goes before the button at exit.
+void MakeButton();
+
 // Needs a QApplication. `scratchFile` is the file that Source::File writes.
 void LoadOnePicture(const QByteArray& bytes, Source source, const QString& scratchFile = {});
 
