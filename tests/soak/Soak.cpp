@@ -31,6 +31,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -156,22 +157,39 @@ public:
         }
         QElapsedTimer clock;
         clock.start();
+        const qint64 cpuBefore = ThreadCpuNs();
         const bool handled = QApplication::notify(receiver, event);
         const qint64 ns = clock.nsecsElapsed();
+        const qint64 cpu = ThreadCpuNs() - cpuBefore;
         --m_depth;
         if (ns > m_longestNs) {
             m_longestNs = ns;
+            m_longestCpuNs = cpu;
             m_longest = QStringLiteral("event type %1 to a %2").arg(int(event->type())).arg(QLatin1String(receiver->metaObject()->className()));
         }
+        m_mostCpuNs = std::max(m_mostCpuNs, cpu);
         return handled;
     }
-    void Restart() { m_longestNs = 0; }
+    void Restart() { m_longestNs = m_longestCpuNs = m_mostCpuNs = 0; }
     qint64 LongestNs() const { return m_longestNs; }
+    // The processor time the longest event had, and the most any event had:
+    // far less than its length means the process waited for the processor.
+    qint64 LongestCpuNs() const { return m_longestCpuNs; }
+    qint64 MostCpuNs() const { return m_mostCpuNs; }
     QString Longest() const { return m_longest; }
 
 private:
+    static qint64 ThreadCpuNs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+
     int m_depth = 0;
     qint64 m_longestNs = 0;
+    qint64 m_longestCpuNs = 0;
+    qint64 m_mostCpuNs = 0;
     QString m_longest;
 };
 
@@ -339,8 +357,10 @@ int main(int argc, char** argv)
     std::printf("soak: RSS growth after warm-up %+.3f MiB\n", endMiB - warmMiB);
     std::printf("soak: longest stall of the event loop after warm-up %lld ms (%d over 100 ms)\n",
         static_cast<long long>(probe.LongestMs()), probe.StallsOver100Ms());
-    std::printf("soak: longest single event handled after warm-up %.1f ms (%s)\n", application.LongestNs() / 1e6,
-        qPrintable(application.Longest()));
+    std::printf("soak: longest single event handled after warm-up %.1f ms (%s), of it %.1f ms on the processor; "
+                "the most processor time of one event %.1f ms\n",
+        application.LongestNs() / 1e6, qPrintable(application.Longest()), application.LongestCpuNs() / 1e6,
+        application.MostCpuNs() / 1e6);
     std::printf("soak: %ld clicks, %ld pauses, %d boxes\n", pupil.Clicks(), pupil.Idle(), boxes.BoxesClosed());
     std::printf("soak: %s\n", pupil.Outcomes().c_str());
     form.reset();
