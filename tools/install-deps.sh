@@ -12,8 +12,10 @@ packing=(dpkg-dev file)
 web=(cmake make emscripten python3 fonts-liberation2)
 # The accessibility tests: a session bus, the AT-SPI bus and registry, Debian's
 # Python binding for a client, and xdotool for real key presses.
+# The stress tools: clang with libFuzzer and its sanitizer runtimes for the
+# picture fuzzer, the XTEST headers for the soak's real pointer.
 tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
-  dbus at-spi2-core python3-pyatspi xdotool)
+  dbus at-spi2-core python3-pyatspi xdotool clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

@@ -130,6 +130,8 @@ TEST_F(PictureFileTest, HeadersAreCheckedAgainstTheFile)
     };
     const Case cases[] = {
         { "claims_5792_square_in_4_KB", Bmp(5792, 5792, 32, 0, 4096), false },
+        // Its decoded size does not fit 64 bits; reckoned naively it overflows.
+        { "claims_the_largest_square", Bmp(0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 4096), false },
         { "last_row_missing", Bmp(40, 40, 24, 0, Stride(40, 24) * 39), false },
         { "complete_24_bit", Bmp(40, 40, 24, 0, Stride(40, 24) * 40), true },
         { "complete_top_down", Bmp(40, -40, 24, 0, Stride(40, 24) * 40), true },
@@ -171,4 +173,23 @@ TEST_F(PictureFileTest, OnlyThePartThatShowsIsKept)
     // The centre pixel of the bitmap stands in the kept part where the button's centre shows it.
     const QPoint centre = QPoint(250, 200) - picture.Origin;
     EXPECT_EQ(picture.Visible.pixel(centre), qRgb(0, 0, 0));
+}
+
+// A run-length picture may skip pixels (an early end, a jump); they show the
+// first colour of the palette, never what the memory held before. The heap is
+// dirtied between the loads so that stale bytes would show.
+TEST_F(PictureFileTest, PixelsARunLengthPictureSkipsShowTheFirstColour)
+{
+    const QByteArray bytes = Rle8(8, 6); // one run on the bottom row, then the end
+    for (int round = 0; round < 8; ++round) {
+        for (int size = 16; size <= 256; size += 16)
+            QByteArray(size, char(0xAB)).detach();
+        const ButtonPicture picture = DecodeButtonPicture(bytes, QSize(33, 33));
+        ASSERT_EQ(picture.Visible.size(), QSize(8, 6));
+        for (int y = 0; y < 5; ++y) {
+            for (int x = 0; x < 8; ++x)
+                ASSERT_EQ(picture.Visible.pixel(x, y), qRgb(0, 0, 0)) << "pixel " << x << ", " << y << " in round " << round;
+        }
+        EXPECT_EQ(picture.Visible.pixel(0, 5), qRgb(1, 1, 1)) << "the run itself";
+    }
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +51,38 @@ void ModalBoxCloser::Poll()
     else
         box->reject();
     ++m_closed;
+}
+
+InstantBoxCloser::InstantBoxCloser()
+{
+    QApplication::instance()->installEventFilter(this);
+}
+
+InstantBoxCloser::~InstantBoxCloser()
+{
+    QApplication::instance()->removeEventFilter(this);
+}
+
+bool InstantBoxCloser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Show)
+        return false;
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (!box)
+        return false;
+    m_last = SeenBox{box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+    ++m_closed;
+    // Queued, so the box's own event loop is running when the click comes.
+    QPointer<QMessageBox> alive(box);
+    QMetaObject::invokeMethod(box, [alive] {
+        if (!alive)
+            return;
+        if (QAbstractButton* ok = alive->button(QMessageBox::Ok))
+            ok->click();
+        else
+            alive->reject();
+    }, Qt::QueuedConnection);
+    return false;
 }
 
 TemporaryCurrentDir::TemporaryCurrentDir()

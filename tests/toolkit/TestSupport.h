@@ -41,6 +41,24 @@ private:
     std::shared_ptr<bool> m_token;
 };
 
+// Closes every message box as soon as it shows, by its OK button, for as long
+// as this lives; for runs that meet many boxes and cannot wait for a poll.
+class InstantBoxCloser : public QObject {
+public:
+    InstantBoxCloser();
+    ~InstantBoxCloser() override;
+
+    int BoxesClosed() const { return m_closed; }
+    const std::optional<SeenBox>& Last() const { return m_last; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<SeenBox> m_last;
+    int m_closed = 0;
+};
+
 // A fresh temporary folder that is the current directory for as long as this
 // lives, as the lesson reads its pictures by bare name.
 class TemporaryCurrentDir {

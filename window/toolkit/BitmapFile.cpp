@@ -95,7 +95,9 @@ void CheckHeaders(const QByteArray& bytes)
 
     // The formats Qt decodes into: 1 bit, 8 bits for up to 256 colours, 32 bits beyond.
     const qint64 decodedLine = bitCount == 1 ? (width + 31) / 32 * 4 : bitCount <= 8 ? (width + 3) / 4 * 4 : width * 4;
-    if (decodedLine * height > MaxDecodedPictureBytes)
+    // Divided, not multiplied: a header may claim 2^31 × 2^31 pixels, whose size
+    // does not fit 64 bits. Within the budget, the products below stay small.
+    if (decodedLine > MaxDecodedPictureBytes / height)
         ThrowInvalid();
 
     if (compression == Rgb || compression == BitFields || compression == AlphaBitFields) {
@@ -155,8 +157,13 @@ ButtonPicture DecodeButtonPicture(const QByteArray& bytes, const QSize& shownAre
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
-    const QImage whole = reader.read();
-    if (whole.isNull())
+    // Qt's decoder leaves the pixels a run-length picture skips as the memory
+    // held them. Given a cleared picture of the size and format it decodes to,
+    // it decodes into that one, so skipped pixels take the first colour.
+    const QSize declared = reader.size(); // negative height: stored top-down
+    QImage whole(std::abs(declared.width()), std::abs(declared.height()), reader.imageFormat());
+    whole.fill(0);
+    if (!reader.read(&whole) || whole.isNull())
         ThrowInvalid();
 
     ButtonPicture picture;

@@ -54,7 +54,12 @@ TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
 
 void TSpeedButton::LoadPictureFromFile(const QString& bareName)
 {
-    ButtonPicture loaded = DecodeButtonPicture(ReadPictureFile(bareName), size());
+    LoadPictureFromBytes(ReadPictureFile(bareName));
+}
+
+void TSpeedButton::LoadPictureFromBytes(const QByteArray& bytes)
+{
+    ButtonPicture loaded = DecodeButtonPicture(bytes, size());
 
     // As VCL does for a glyph: the bottom-left pixel's colour is the transparent one.
     QImage glyph = loaded.Visible;

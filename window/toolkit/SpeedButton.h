@@ -34,6 +34,8 @@ public:
     // then keeps the picture it had. Only the part that the button's present size
     // can show is kept.
     void LoadPictureFromFile(const QString& bareName);
+    // The same from a file's bytes; throws EInvalidGraphic when they hold no bitmap.
+    void LoadPictureFromBytes(const QByteArray& bytes);
     bool HasPicture() const { return !m_bitmapSize.isEmpty(); }
     // The part that shows, as read from the file, before the transparent colour is taken out.
     const QImage& Picture() const { return m_picture; }
