@@ -1,0 +1,50 @@
+// The lesson as the bench drives it: started as the program starts it, in a
+// real X window, with the probe's reports. "run" starts Exercise two as the
+// pupil's buttons do and reports its start and its verdict.
+#include "Probe.h"
+
+#include "lesson/LessonState.h"
+#include "lesson/Random.h"
+#include "window/Unit1.h"
+#include "window/toolkit/Application.h"
+
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    BenchProbe application(argc, argv);
+    application.setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
+
+    lesson::LessonState state;
+    lesson::LinearCongruentialRandom random;
+    std::unique_ptr<TForm1> form = CreateForm(state, random);
+    TForm1& f = *form;
+
+    int ticks = 0;
+    int64_t paintedAtStart = 0;
+    bool running = false;
+    const auto passingTick = f.Timer2->OnTimer;
+    f.Timer2->OnTimer = [&] {
+        ++ticks;
+        passingTick();
+        if (running && state.PassingDone) {
+            running = false;
+            application.Report("verdict",
+                QByteArray::number(ticks) + ' ' + QByteArray::number(qlonglong(application.PaintedPixels() - paintedAtStart)));
+        }
+    };
+    application.OnCommand = [&](const QByteArray& command) {
+        if (command != "run")
+            return;
+        if (f.SpeedButton1->Enabled())
+            Application::Dispatch([&] { f.SpeedButton1Click(); });
+        Application::Dispatch([&] { f.SpeedButton5Click(); });
+        ticks = 0;
+        running = true;
+        paintedAtStart = application.PaintedPixels();
+        application.Report("started");
+    };
+
+    form->show();
+    return application.exec();
+}
