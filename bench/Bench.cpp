@@ -132,7 +132,13 @@ private:
         return options;
     }
 
-    std::string BareDriver() const { return m_directory + "/hm-bench-bare"; }
+    Child::Options BareOptions(bool text = false) const
+    {
+        Child::Options options = DriverOptions(m_directory + "/hm-bench-bare");
+        if (text)
+            options.Arguments.push_back("--text");
+        return options;
+    }
 
     void EnsureDisplay()
     {
@@ -151,22 +157,24 @@ private:
         std::fprintf(stderr, "hm-bench: started Xvfb on %s\n", m_display.c_str());
     }
 
-    // The time to the first painted frame, and the memory of the bare window,
-    // the bare window and each lesson in turn, each round in another order.
+    // The time to the first painted frame, and the memory of the windows at
+    // rest: the bare window, the bare window with a label and each lesson in
+    // turn, each round in another order.
     void MeasureStarts()
     {
-        const std::size_t kinds = m_subjects.size() + 1;
+        const std::size_t kinds = m_subjects.size() + 2;
         for (int start = 0; start < m_settings.Starts; ++start) {
             for (std::size_t turn = 0; turn < kinds; ++turn) {
                 const std::size_t kind = (std::size_t(start) + turn) % kinds;
-                const bool bare = kind == m_subjects.size();
-                Child child(DriverOptions(bare ? BareDriver() : m_subjects[kind].Driver));
+                const bool bare = kind >= m_subjects.size();
+                const bool text = kind == m_subjects.size() + 1;
+                Child child(bare ? BareOptions(text) : DriverOptions(m_subjects[kind].Driver));
                 const Report frame = Expect(child, "frame", 30, bare ? "the bare window" : "the lesson");
                 const double ms = double(frame.MonotonicNs - child.StartedNs()) / 1e6;
                 if (bare) {
-                    m_bareFrameMs.Add(ms);
+                    (text ? m_textFrameMs : m_bareFrameMs).Add(ms);
                     Sleep(0.5);
-                    m_bareRssMib.Add(double(child.PeakRssKib()) / 1024);
+                    (text ? m_textRssMib : m_bareRssMib).Add(double(child.PeakRssKib()) / 1024);
                 } else {
                     m_subjects[kind].FrameMs.Add(ms);
                 }
@@ -190,8 +198,10 @@ private:
     // Each alone on the screen, so none disturbs another.
     void MeasureIdle()
     {
+        if (m_settings.IdleSeconds <= 0)
+            return;
         {
-            Child bare(DriverOptions(BareDriver()));
+            Child bare(BareOptions());
             Expect(bare, "frame", 30, "the bare window");
             m_bareIdleCpu.Add(IdleCpuPercent(bare));
         }
@@ -223,6 +233,8 @@ private:
     // All lessons are started, then they take turns, one run at a time.
     void AlternateRuns(int runs, int niceIncrement, bool busy)
     {
+        if (runs <= 0)
+            return;
         std::vector<std::unique_ptr<Child>> lessons;
         for (const Subject& subject : m_subjects) {
             lessons.push_back(std::make_unique<Child>(DriverOptions(subject.Driver, niceIncrement)));
@@ -266,12 +278,15 @@ private:
 
     void Print(const Subject& s) const
     {
+        const Reference bare { "bare window", &m_bareFrameMs };
+        const Reference text { "bare window with a label", &m_textFrameMs };
         PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
         PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs");
-        PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures", &m_bareIdleCpu);
-        PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", &m_bareFrameMs);
-        PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures", &m_bareRssMib, Beside::Difference);
+        PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures", { { "bare window", &m_bareIdleCpu } });
+        PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", { bare, text });
+        PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures",
+            { { "bare window", &m_bareRssMib }, { "bare window with a label", &m_textRssMib } }, Beside::Difference);
         PrintFigure(s.Name + "repaint_px_per_tick", s.PixelsPerTick, "px", 0, "runs");
     }
 
@@ -280,7 +295,7 @@ private:
     std::string m_display;
     std::unique_ptr<Child> m_xvfb;
     std::vector<Subject> m_subjects;
-    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib;
+    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib;
 };
 
 }
@@ -290,15 +305,28 @@ int main(int argc, char* argv[])
     Settings settings;
     std::string baseline;
     for (int i = 1; i < argc; ++i) {
+        const bool valued = i + 1 < argc;
         if (std::strcmp(argv[i], "--short") == 0) {
             settings = { 1, 1, 1, 2 };
-        } else if (std::strcmp(argv[i], "--baseline") == 0 && i + 1 < argc) {
-            baseline = argv[++i];
+        } else if (std::strcmp(argv[i], "--baseline") == 0 && valued) {
+            // The drivers start in the assets folder.
+            char* absolute = ::realpath(argv[++i], nullptr);
+            baseline = absolute ? absolute : argv[i];
+            std::free(absolute);
+        } else if (std::strcmp(argv[i], "--starts") == 0 && valued) {
+            settings.Starts = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--runs") == 0 && valued) {
+            settings.Runs = settings.BusyRuns = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--idle") == 0 && valued) {
+            settings.IdleSeconds = std::atof(argv[++i]);
         } else {
             std::fprintf(stderr,
-                "usage: %s [--short] [--baseline DIR]\n"
+                "usage: %s [--short] [--baseline DIR] [--starts N] [--runs N] [--idle SECONDS]\n"
                 "  --short          one measure of each figure, as a smoke test\n"
-                "  --baseline DIR   also measure DIR/hm-bench-lesson, in turn with this build's\n",
+                "  --baseline DIR   also measure DIR/hm-bench-lesson, in turn with this build's\n"
+                "  --starts N       starts of each window (5)\n"
+                "  --runs N         passing runs, and as many on the busy machine (5)\n"
+                "  --idle SECONDS   how long the lesson rests while its idle CPU is measured (10)\n",
                 argv[0]);
             return 2;
         }

@@ -37,20 +37,21 @@ std::string Samples::Describe(const std::string& unit, int decimals, const std::
 }
 
 void PrintFigure(const std::string& name, const Samples& samples, const std::string& unit, int decimals,
-    const std::string& what, const Samples* bare, Beside beside)
+    const std::string& what, const std::vector<Reference>& references, Beside beside)
 {
     std::string line = name + ": " + samples.Describe(unit, decimals, what);
-    if (bare) {
-        line += "; bare window " + bare->Describe(unit, decimals, what);
-        if (!samples.Empty() && !bare->Empty() && bare->Median() != 0) {
-            std::ostringstream compared;
-            compared << std::fixed << std::setprecision(2);
-            if (beside == Beside::Ratio)
-                compared << "; ratio " << samples.Median() / bare->Median();
-            else
-                compared << "; difference " << samples.Median() - bare->Median() << ' ' << unit;
-            line += compared.str();
-        }
+    for (const Reference& reference : references) {
+        const Samples& other = *reference.Figures;
+        line += "; " + reference.Name + " " + other.Describe(unit, decimals, what);
+        if (samples.Empty() || other.Empty() || other.Median() == 0)
+            continue;
+        std::ostringstream compared;
+        compared << std::fixed << std::setprecision(2);
+        if (beside == Beside::Ratio)
+            compared << ", ratio " << samples.Median() / other.Median();
+        else
+            compared << ", difference " << samples.Median() - other.Median() << ' ' << unit;
+        line += compared.str();
     }
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);

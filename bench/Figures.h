@@ -16,10 +16,15 @@ struct Samples {
     std::string Describe(const std::string& unit, int decimals, const std::string& what) const;
 };
 
-// How a figure is set beside the bare window's.
+// How a figure is set beside a reference's.
 enum class Beside { Ratio, Difference };
 
-// Prints "name: <median> <unit> (min ..., median ..., max ...; n what)" and, when
-// given, the same for the bare window and the ratio or difference of the medians.
+struct Reference {
+    std::string Name;
+    const Samples* Figures = nullptr;
+};
+
+// Prints "name: <median> <unit> (min ..., median ..., max ...; n what)" and, for
+// each reference, the same and the ratio or difference of the medians.
 void PrintFigure(const std::string& name, const Samples& samples, const std::string& unit, int decimals,
-    const std::string& what, const Samples* bare = nullptr, Beside beside = Beside::Ratio);
+    const std::string& what, const std::vector<Reference>& references = {}, Beside beside = Beside::Ratio);

@@ -33,16 +33,18 @@ int main(int argc, char* argv[])
                 QByteArray::number(ticks) + ' ' + QByteArray::number(qlonglong(application.PaintedPixels() - paintedAtStart)));
         }
     };
+    // The run is timed from before the click, so time the lesson loses before
+    // its timer starts counts against it.
     application.OnCommand = [&](const QByteArray& command) {
         if (command != "run")
             return;
         if (f.SpeedButton1->Enabled())
             Application::Dispatch([&] { f.SpeedButton1Click(); });
-        Application::Dispatch([&] { f.SpeedButton5Click(); });
         ticks = 0;
         running = true;
         paintedAtStart = application.PaintedPixels();
         application.Report("started");
+        Application::Dispatch([&] { f.SpeedButton5Click(); });
     };
 
     form->show();
