@@ -69,6 +69,9 @@ void TForm1::BuildControls()
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
     resize(792, 566);
+    // The surface covers the client area (it grows on every resize before the
+    // paint), so Qt need not fill the window's background under it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_canvas.Font = font();
     m_canvas.FontColor = clWindowText();
     m_canvas.OnChange = [this](const QRect& rect) { update(rect); };
