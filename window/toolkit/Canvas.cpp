@@ -7,6 +7,10 @@
 
 namespace {
 
+// Texts kept laid out: more than the lesson uses (the credit's letters and the
+// numbers), few enough that arbitrary texts cannot make the cache grow unbounded.
+constexpr qsizetype MaxCachedTexts = 256;
+
 // Windows accepts the corners in either order.
 QRect BoxFrom(int x1, int y1, int x2, int y2)
 {
@@ -88,17 +92,39 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     });
 }
 
+const QFontMetrics& TCanvas::TextMetrics() const
+{
+    if (!m_textMetrics || m_textFontOf != Font) {
+        m_textFontOf = Font;
+        m_textFont = Aliased(Font);
+        m_textMetrics.emplace(m_textFont);
+        m_textCells.clear();
+    }
+    return *m_textMetrics;
+}
+
+const TCanvas::TextCell& TCanvas::Cell(const QString& text) const
+{
+    const QFontMetrics& metrics = TextMetrics();
+    if (const auto found = m_textCells.constFind(text); found != m_textCells.cend())
+        return *found;
+    if (m_textCells.size() >= MaxCachedTexts)
+        m_textCells.clear();
+    TextCell cell { metrics.horizontalAdvance(text), QStaticText(text) };
+    cell.Glyphs.setTextFormat(Qt::PlainText);
+    cell.Glyphs.prepare(QTransform(), m_textFont);
+    return *m_textCells.insert(text, std::move(cell));
+}
+
 QRect TCanvas::TextRect(int x, int y, const QString& text) const
 {
-    const QFontMetrics metrics(Aliased(Font));
-    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+    return QRect(x, y, Cell(text).Advance, TextMetrics().height());
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!m_image || m_image->isNull())
         return;
-    const QFont font = Aliased(Font);
     const QRect area = TextRect(x, y, text) & m_image->rect();
     if (area.isEmpty())
         return;
@@ -109,9 +135,10 @@ void TCanvas::TextOut(int x, int y, const QString& text)
     // A glyph may overhang its advance; the cell is all the text may change.
     painter.setClipRect(area);
     painter.fillRect(area, BrushColor);
-    painter.setFont(font);
+    painter.setFont(m_textFont);
     painter.setPen(FontColor);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+    // Drawn from the cell's top-left corner, the baseline at the font's ascent.
+    painter.drawStaticText(x, y, Cell(text).Glyphs);
     painter.end();
     Changed(area);
 }

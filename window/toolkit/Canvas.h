@@ -4,11 +4,15 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // A drawing surface in the manner of VCL's TCanvas over an image someone else
 // owns. Brush, pen and font stay set between operations. Every operation draws
@@ -51,6 +55,20 @@ private:
     void PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int x, int y, const QRect& box)>& partAt);
     void SetPixel(int x, int y, const QColor& color);
     void Changed(const QRect& rect);
+    // A text laid out in the text font: its advance and its glyphs.
+    struct TextCell {
+        int Advance = 0;
+        QStaticText Glyphs;
+    };
+    // Looking a font up and shaping a text cost far more than drawing a few
+    // characters, and the lesson writes the same few texts over and over; so
+    // both are kept until Font changes.
+    const TextCell& Cell(const QString& text) const;
+    const QFontMetrics& TextMetrics() const;
 
     QImage* m_image = nullptr;
+    mutable QFont m_textFontOf;
+    mutable QFont m_textFont;
+    mutable std::optional<QFontMetrics> m_textMetrics;
+    mutable QHash<QString, TextCell> m_textCells;
 };
