@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    Application::PrepareWindowSystem();
     BenchProbe application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
 

@@ -1,6 +1,7 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
 #include "window/Unit1.h"
+#include "window/toolkit/Application.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -57,6 +58,7 @@ void QuitOnTerminationSignals(QApplication& application)
 
 int main(int argc, char* argv[])
 {
+    Application::PrepareWindowSystem();
     QApplication application(argc, argv);
     // A top-level window has its own taskbar entry, with the caption and this icon.
     application.setWindowIcon(QIcon(QStringLiteral(":/icon.bmp")));
