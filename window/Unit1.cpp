@@ -3,6 +3,7 @@
 #include "window/Fonts.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
+#include "window/toolkit/FramePacer.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -72,6 +73,8 @@ void TForm1::BuildControls()
     // The surface covers the client area (it grows on every resize before the
     // paint), so Qt need not fill the window's background under it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A passing run moves a picture every 5 ms; the screen shows every 16.7 ms.
+    new FramePacer(this);
     m_canvas.Font = font();
     m_canvas.FontColor = clWindowText();
     m_canvas.OnChange = [this](const QRect& rect) { update(rect); };
