@@ -29,23 +29,14 @@ QFont Aliased(QFont font)
 
 }
 
-void TCanvas::SetPixel(int x, int y, const QColor& color)
-{
-    const auto format = m_image->format();
-    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
-        reinterpret_cast<QRgb*>(m_image->scanLine(y))[x] = color.rgb();
-    } else {
-        m_image->setPixelColor(x, y, color);
-    }
-}
-
 void TCanvas::Changed(const QRect& rect)
 {
     if (!rect.isEmpty() && OnChange)
         OnChange(rect);
 }
 
-void TCanvas::PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int, int, const QRect&)>& partAt)
+template <typename PartAt>
+void TCanvas::PaintShape(int x1, int y1, int x2, int y2, PartAt partAt)
 {
     if (!m_image)
         return;
@@ -53,11 +44,20 @@ void TCanvas::PaintShape(int x1, int y1, int x2, int y2, const std::function<Par
     const QRect area = box & m_image->rect();
     if (area.isEmpty())
         return;
+    const auto format = m_image->format();
+    const bool direct = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
+    const QRgb pen = PenColor.rgb();
+    const QRgb brush = BrushColor.rgb();
     for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = direct ? reinterpret_cast<QRgb*>(m_image->scanLine(y)) : nullptr;
         for (int x = area.left(); x <= area.right(); ++x) {
             const Part part = partAt(x, y, box);
-            if (part != Part::Outside)
-                SetPixel(x, y, part == Part::Outline ? PenColor : BrushColor);
+            if (part == Part::Outside)
+                continue;
+            if (line)
+                line[x] = part == Part::Outline ? pen : brush;
+            else
+                m_image->setPixelColor(x, y, part == Part::Outline ? PenColor : BrushColor);
         }
     }
     Changed(area);
@@ -71,23 +71,78 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     });
 }
 
+namespace {
+
+// The columns of one row whose pixel centres lie in the ellipse inscribed in a box.
+struct Span {
+    int First = 1;
+    int Last = 0;
+
+    bool Contains(int x) const { return First <= x && x <= Last; }
+};
+
+// Decided on the pixel centre, so the result does not depend on the clipping
+// and a neighbour beyond the image edge counts as it would on a larger image.
+// Towards the middle column a pixel only comes nearer the centre, so the ends
+// of the row are found by halving.
+Span EllipseRow(const QRect& box, int y)
+{
+    const double cx = (box.left() + box.right() + 1) / 2.0;
+    const double cy = (box.top() + box.bottom() + 1) / 2.0;
+    const double rx = box.width() / 2.0;
+    const double ry = box.height() / 2.0;
+    const double dy = (y + 0.5 - cy) / ry;
+    const auto inside = [&](int x) {
+        const double dx = (x + 0.5 - cx) / rx;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    const int middle = box.left() + (box.width() - 1) / 2;
+    if (!inside(middle))
+        return {};
+    Span span;
+    for (int low = box.left(), high = middle;;) {
+        if (low == high) {
+            span.First = low;
+            break;
+        }
+        const int mid = low + (high - low) / 2;
+        if (inside(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    for (int low = middle, high = box.right();;) {
+        if (low == high) {
+            span.Last = low;
+            break;
+        }
+        const int mid = low + (high - low + 1) / 2;
+        if (inside(mid))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return span;
+}
+
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    PaintShape(x1, y1, x2, y2, [](int x, int y, const QRect& box) {
-        const double cx = (box.left() + box.right() + 1) / 2.0;
-        const double cy = (box.top() + box.bottom() + 1) / 2.0;
-        const double rx = box.width() / 2.0;
-        const double ry = box.height() / 2.0;
-        // Decided on the pixel centre, so the result does not depend on the clipping
-        // and a neighbour beyond the image edge counts as it would on a larger image.
-        const auto inside = [&](int px, int py) {
-            const double dx = (px + 0.5 - cx) / rx;
-            const double dy = (py + 0.5 - cy) / ry;
-            return dx * dx + dy * dy <= 1.0;
-        };
-        if (!inside(x, y))
+    // The rows above, at and below the one being painted.
+    Span rows[3];
+    int rowsAt = 0;
+    bool rowsKnown = false;
+    PaintShape(x1, y1, x2, y2, [&](int x, int y, const QRect& box) {
+        if (!rowsKnown || rowsAt != y) {
+            for (int i = 0; i < 3; ++i)
+                rows[i] = EllipseRow(box, y - 1 + i);
+            rowsAt = y;
+            rowsKnown = true;
+        }
+        if (!rows[1].Contains(x))
             return Part::Outside;
-        const bool outline = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+        const bool outline = x == rows[1].First || x == rows[1].Last || !rows[0].Contains(x) || !rows[2].Contains(x);
         return outline ? Part::Outline : Part::Inside;
     });
 }

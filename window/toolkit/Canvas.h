@@ -51,9 +51,10 @@ private:
     enum class Part { Outside, Outline, Inside };
 
     // Paints the pixels of a shape in its box, clipped to the image: the outline
-    // in PenColor, the inside in BrushColor.
-    void PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int x, int y, const QRect& box)>& partAt);
-    void SetPixel(int x, int y, const QColor& color);
+    // in PenColor, the inside in BrushColor. partAt(x, y, box) tells the part of
+    // each pixel; it is asked row by row, left to right.
+    template <typename PartAt>
+    void PaintShape(int x1, int y1, int x2, int y2, PartAt partAt);
     void Changed(const QRect& rect);
     // A text laid out in the text font: its advance and its glyphs.
     struct TextCell {
