@@ -10,6 +10,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <cstring>
+#include <sys/mman.h>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -37,6 +41,31 @@ TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
     button->setGeometry(left, 504, 23, 22);
     button->SetEnabled(enabled);
     return button;
+}
+
+// A clear image on pages the system hands out only when first written, so
+// the parts of the window's surface nothing is drawn on cost no memory.
+QImage ClearImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(size.height());
+    void* pixels = bytes ? ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0) : MAP_FAILED;
+    if (pixels == MAP_FAILED) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
+    struct Mapping {
+        void* Pixels;
+        std::size_t Bytes;
+    };
+    const auto unmap = [](void* info) {
+        const auto* mapping = static_cast<Mapping*>(info);
+        ::munmap(mapping->Pixels, mapping->Bytes);
+        delete mapping;
+    };
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, unmap, new Mapping { pixels, bytes });
 }
 
 TTimer* NewTimer(QObject* parent, int interval)
@@ -70,8 +99,8 @@ void TForm1::BuildControls()
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
     resize(792, 566);
-    // The surface covers the client area (it grows on every resize before the
-    // paint), so Qt need not fill the window's background under it first.
+    // The paint covers all it is given (the window's colour, the surface over
+    // it), so Qt need not fill the window's background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A passing run moves a picture every 5 ms; the screen shows every 16.7 ms.
     new FramePacer(this);
@@ -204,20 +233,28 @@ void TForm1::resizeEvent(QResizeEvent* event)
     CoverClientArea();
 }
 
-// The surface only grows, so what was drawn on it stays when the window shrinks and grows again.
+// The surface only grows, so what was drawn on it stays when the window
+// shrinks and grows again. Only the rows something was drawn on are copied,
+// so the rest stays unwritten.
 void TForm1::CoverClientArea()
 {
     if (m_surface.width() >= width() && m_surface.height() >= height())
         return;
-    QImage grown(m_surface.size().expandedTo(size()), QImage::Format_RGB32);
-    grown.fill(clBtnFace());
-    QPainter(&grown).drawImage(0, 0, m_surface);
+    QImage grown = ClearImage(m_surface.size().expandedTo(size()));
+    const std::size_t rowBytes = std::size_t(m_surface.width()) * 4;
+    for (int y = 0; y < m_surface.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_surface.constScanLine(y));
+        if (std::any_of(row, row + m_surface.width(), [](QRgb pixel) { return pixel != 0; }))
+            std::memcpy(grown.scanLine(y), row, rowBytes);
+    }
     m_surface = std::move(grown);
 }
 
+// Where nothing has been drawn the surface is clear, and the window's colour shows.
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    painter.fillRect(event->rect(), clBtnFace());
     painter.drawImage(event->rect().topLeft(), m_surface, event->rect());
 }
 
