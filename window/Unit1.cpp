@@ -106,7 +106,9 @@ void TForm1::BuildControls()
     new FramePacer(this);
     m_canvas.Font = font();
     m_canvas.FontColor = clWindowText();
-    m_canvas.OnChange = [this](const QRect& rect) { update(rect); };
+    // What the ticker types goes straight to the screen, as on a window's
+    // canvas; no repaint is queued for it.
+    m_canvas.OnChange = [this](const QRect& rect) { repaint(rect); };
 
     Label1 = NewLabel(this, 424, 96, "Label1");
     Label2 = NewLabel(this, 424, 120, "Label2");
