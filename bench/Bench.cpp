@@ -108,6 +108,7 @@ public:
         EnsureDisplay();
         MeasureStarts();
         MeasureIdle();
+        MeasureTickingFloor();
         MeasureRuns();
         MeasureBusyRuns();
         for (const Subject& subject : m_subjects)
@@ -132,11 +133,10 @@ private:
         return options;
     }
 
-    Child::Options BareOptions(bool text = false) const
+    Child::Options BareOptions(std::vector<std::string> variant = {}) const
     {
         Child::Options options = DriverOptions(m_directory + "/hm-bench-bare");
-        if (text)
-            options.Arguments.push_back("--text");
+        options.Arguments.insert(options.Arguments.end(), variant.begin(), variant.end());
         return options;
     }
 
@@ -168,7 +168,8 @@ private:
                 const std::size_t kind = (std::size_t(start) + turn) % kinds;
                 const bool bare = kind >= m_subjects.size();
                 const bool text = kind == m_subjects.size() + 1;
-                Child child(bare ? BareOptions(text) : DriverOptions(m_subjects[kind].Driver));
+                Child child(bare ? BareOptions(text ? std::vector<std::string> { "--text" } : std::vector<std::string> {})
+                                 : DriverOptions(m_subjects[kind].Driver));
                 const Report frame = Expect(child, "frame", 30, bare ? "the bare window" : "the lesson");
                 const double ms = double(frame.MonotonicNs - child.StartedNs()) / 1e6;
                 if (bare) {
@@ -184,14 +185,14 @@ private:
         std::fprintf(stderr, "hm-bench: %d starts measured\n", m_settings.Starts);
     }
 
-    double IdleCpuPercent(Child& child)
+    double CpuPercentOver(Child& child, double seconds)
     {
         Sleep(1);
         child.Send("sample");
-        const Report before = Expect(child, "sample", 10, "idle");
-        Sleep(m_settings.IdleSeconds);
+        const Report before = Expect(child, "sample", 10, "a CPU sample");
+        Sleep(seconds);
         child.Send("sample");
-        const Report after = Expect(child, "sample", 10, "idle");
+        const Report after = Expect(child, "sample", 10, "a CPU sample");
         return 100.0 * double(after.CpuNs - before.CpuNs) / double(after.MonotonicNs - before.MonotonicNs);
     }
 
@@ -203,14 +204,31 @@ private:
         {
             Child bare(BareOptions());
             Expect(bare, "frame", 30, "the bare window");
-            m_bareIdleCpu.Add(IdleCpuPercent(bare));
+            m_bareIdleCpu.Add(CpuPercentOver(bare, m_settings.IdleSeconds));
+        }
+        {
+            // The ticker's ten wake-ups a second, doing nothing.
+            Child ticking(BareOptions({ "--tick", "100" }));
+            Expect(ticking, "frame", 30, "the ticking bare window");
+            m_idleTickingCpu.Add(CpuPercentOver(ticking, m_settings.IdleSeconds));
         }
         for (Subject& subject : m_subjects) {
             Child lesson(DriverOptions(subject.Driver));
             Expect(lesson, "frame", 30, "the lesson");
-            subject.IdleCpu.Add(IdleCpuPercent(lesson));
+            subject.IdleCpu.Add(CpuPercentOver(lesson, m_settings.IdleSeconds));
         }
         std::fprintf(stderr, "hm-bench: idle measured\n");
+    }
+
+    // What the passing run's 200 wake-ups a second cost before any work: the
+    // bare window with a 5 ms timer that does nothing, over a run's time.
+    void MeasureTickingFloor()
+    {
+        for (int run = 0; run < std::min(m_settings.Runs, 3); ++run) {
+            Child ticking(BareOptions({ "--tick", "5" }));
+            Expect(ticking, "frame", 30, "the ticking bare window");
+            m_tickingCpu.Add(CpuPercentOver(ticking, m_settings.Runs > 1 ? NominalRunSeconds : 2));
+        }
     }
 
     void PassingRun(Child& lesson, Samples& ratio, Subject* figures)
@@ -282,8 +300,10 @@ private:
         const Reference text { "bare window with a label", &m_textFrameMs };
         PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
-        PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs");
-        PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures", { { "bare window", &m_bareIdleCpu } });
+        PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs",
+            { { "bare window with a 5 ms timer that does nothing", &m_tickingCpu } });
+        PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures",
+            { { "bare window", &m_bareIdleCpu }, { "bare window with a 100 ms timer that does nothing", &m_idleTickingCpu } });
         PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", { bare, text });
         PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures",
             { { "bare window", &m_bareRssMib }, { "bare window with a label", &m_textRssMib } }, Beside::Difference);
@@ -295,7 +315,7 @@ private:
     std::string m_display;
     std::unique_ptr<Child> m_xvfb;
     std::vector<Subject> m_subjects;
-    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib;
+    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib, m_tickingCpu, m_idleTickingCpu;
 };
 
 }
