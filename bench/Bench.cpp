@@ -340,15 +340,16 @@ int main(int argc, char* argv[])
         } else if (std::strcmp(argv[i], "--idle") == 0 && valued) {
             settings.IdleSeconds = std::atof(argv[++i]);
         } else {
-            std::fprintf(stderr,
+            const bool help = std::strcmp(argv[i], "--help") == 0;
+            std::fprintf(help ? stdout : stderr,
                 "usage: %s [--short] [--baseline DIR] [--starts N] [--runs N] [--idle SECONDS]\n"
                 "  --short          one measure of each figure, as a smoke test\n"
                 "  --baseline DIR   also measure DIR/hm-bench-lesson, in turn with this build's\n"
                 "  --starts N       starts of each window (5)\n"
                 "  --runs N         passing runs, and as many on the busy machine (5)\n"
-                "  --idle SECONDS   how long the lesson rests while its idle CPU is measured (10)\n",
+                "  --idle SECONDS   how long each window rests while its idle CPU is measured (10)\n",
                 argv[0]);
-            return 2;
+            return help ? 0 : 2;
         }
     }
     Bench(settings, baseline).Run();

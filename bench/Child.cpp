@@ -153,12 +153,20 @@ int Child::Quit(double timeoutSeconds)
     if (m_ended)
         return 0;
     m_ended = true;
+    // A driver quits when asked; a program that does not read commands
+    // (Xvfb) gets a termination signal half way.
     Send("quit");
-    const int64_t deadline = MonotonicNs() + int64_t(timeoutSeconds * 1e9);
+    const int64_t start = MonotonicNs();
+    const int64_t half = int64_t(timeoutSeconds * 0.5e9);
+    bool terminated = false;
     int status = 0;
-    while (MonotonicNs() < deadline) {
+    while (MonotonicNs() - start < 2 * half) {
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!terminated && MonotonicNs() - start >= half) {
+            ::kill(m_pid, SIGTERM);
+            terminated = true;
+        }
         ::usleep(10'000);
     }
     ::kill(m_pid, SIGKILL);

@@ -44,7 +44,7 @@ public:
     std::optional<std::string> NextLine(int64_t deadlineNs);
     // The peak resident set (VmHWM) in KiB, or -1.
     int64_t PeakRssKib() const;
-    // Asks it to quit, then ends it if it does not; the exit status, or -1 if it had to be killed.
+    // Asks it to quit, then terminates it, then kills it; the exit status, or -1 if it had to be killed.
     int Quit(double timeoutSeconds = 5.0);
     std::string Log() const;
 
