@@ -95,6 +95,19 @@ protected:
     // Gives the system timer time to wake a few times.
     void Linger() { QTest::qWait(3 * timer.Interval() + 30); }
 
+    // No tick comes until `wait` has passed, then exactly one.
+    void ExpectOneTickAfter(nanoseconds wait)
+    {
+        const std::size_t before = ticks.size();
+        Advance(wait - 1ms);
+        Linger();
+        EXPECT_EQ(ticks.size(), before) << "a tick before its time";
+        Advance(1ms);
+        ASSERT_TRUE(AwaitTicks(before + 1));
+        Linger();
+        EXPECT_EQ(ticks.size(), before + 1);
+    }
+
     nanoseconds now = 1000s;
     TTimer timer { nullptr, [this] { return now; } };
     std::vector<nanoseconds> ticks;
@@ -129,10 +142,7 @@ TEST_F(TimerOnSimulatedClock, ALateWakeUpDeliversTheMissedTicksAndKeepsThePhase)
     Linger();
     EXPECT_EQ(ticks.size(), 3u);
 
-    Advance(3ms); // 20: the old phase, not 17 + 5
-    ASSERT_TRUE(AwaitTicks(4));
-    Linger();
-    EXPECT_EQ(ticks.size(), 4u);
+    ExpectOneTickAfter(3ms); // 20: the old phase, not 17 + 5
 }
 
 TEST(Timer, CatchesUpAQuarterOfASecondAtMostButAlwaysOneTick)
@@ -196,11 +206,7 @@ TEST_F(TimerOnSimulatedClock, AHandlerThatStopsTheTimerEndsTheCatchUp)
     timer.Stop();
     onTick = nullptr;
     timer.Start();
-    Advance(4ms);
-    Linger();
-    EXPECT_EQ(ticks.size(), 3u);
-    Advance(1ms);
-    ASSERT_TRUE(AwaitTicks(4));
+    ExpectOneTickAfter(5ms);
 }
 
 TEST_F(TimerOnSimulatedClock, AHandlerThatRestartsTheTimerBeginsANewInterval)
@@ -218,10 +224,7 @@ TEST_F(TimerOnSimulatedClock, AHandlerThatRestartsTheTimerBeginsANewInterval)
     Linger();
     EXPECT_EQ(ticks.size(), 2u) << "the rest of the old catch-up";
     EXPECT_TRUE(timer.Running());
-    Advance(5ms);
-    ASSERT_TRUE(AwaitTicks(3));
-    Linger();
-    EXPECT_EQ(ticks.size(), 3u);
+    ExpectOneTickAfter(5ms);
 }
 
 TEST_F(TimerOnSimulatedClock, StartingARunningTimerKeepsItsPhase)
@@ -236,11 +239,7 @@ TEST_F(TimerOnSimulatedClock, StartingARunningTimerKeepsItsPhase)
 
     // Another interval on a running timer begins anew.
     timer.SetInterval(20);
-    Advance(19ms);
-    Linger();
-    EXPECT_EQ(ticks.size(), 1u);
-    Advance(1ms);
-    ASSERT_TRUE(AwaitTicks(2));
+    ExpectOneTickAfter(20ms);
 }
 
 TEST_F(TimerOnSimulatedClock, EveryCaughtUpTickIsAHandlerOfItsOwn)
