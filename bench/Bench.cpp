@@ -89,7 +89,7 @@ private:
 struct Subject {
     std::string Name;
     std::string Driver;
-    Samples Ratio, BusyRatio, RunCpu, IdleCpu, FrameMs, RssMib, PixelsPerTick;
+    Samples Ratio, BusyRatio, BusyLongestWaitMs, RunCpu, IdleCpu, FrameMs, RssMib, PixelsPerTick;
 };
 
 class Bench {
@@ -231,7 +231,7 @@ private:
         }
     }
 
-    void PassingRun(Child& lesson, Samples& ratio, Subject* figures)
+    void PassingRun(Child& lesson, Samples& ratio, Subject* figures, Samples* longestWait)
     {
         lesson.Send("run");
         const Report started = Expect(lesson, "started", 10, "a passing run");
@@ -243,6 +243,8 @@ private:
             figures->RunCpu.Add(100.0 * double(verdict.CpuNs - started.CpuNs) / wall);
             figures->PixelsPerTick.Add(double(verdict.Values.at(1)) / double(ticks));
         }
+        if (longestWait && verdict.Values.size() > 2)
+            longestWait->Add(double(verdict.Values[2]) / 1e6);
         if (ticks != 2465)
             std::fprintf(stderr, "hm-bench: a run took %lld ticks instead of 2465\n", static_cast<long long>(ticks));
         Sleep(0.5);
@@ -268,7 +270,8 @@ private:
         for (int run = 0; run < runs; ++run) {
             for (std::size_t i = 0; i < m_subjects.size(); ++i) {
                 Subject& subject = m_subjects[i];
-                PassingRun(*lessons[i], busy ? subject.BusyRatio : subject.Ratio, busy ? nullptr : &subject);
+                PassingRun(*lessons[i], busy ? subject.BusyRatio : subject.Ratio, busy ? nullptr : &subject,
+                    busy ? &subject.BusyLongestWaitMs : nullptr);
             }
         }
         spinners.clear();
@@ -300,6 +303,7 @@ private:
         const Reference text { "bare window with a label", &m_textFrameMs };
         PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
+        PrintFigure(s.Name + "longest_tick_wait_busy_ms", s.BusyLongestWaitMs, "ms", 1, "runs");
         PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs",
             { { "bare window with a 5 ms timer that does nothing", &m_tickingCpu } });
         PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures",

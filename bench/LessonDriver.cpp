@@ -10,6 +10,9 @@
 
 #include <QIcon>
 
+#include <algorithm>
+#include <chrono>
+
 int main(int argc, char* argv[])
 {
     Application::PrepareWindowSystem();
@@ -24,14 +27,23 @@ int main(int argc, char* argv[])
     int ticks = 0;
     int64_t paintedAtStart = 0;
     bool running = false;
+    // The longest the lesson waited between two ticks: beyond a quarter of a
+    // second the timer drops the lost time, and the run takes longer.
+    std::chrono::steady_clock::time_point lastTick;
+    std::chrono::nanoseconds longestWait {};
     const auto passingTick = f.Timer2->OnTimer;
     f.Timer2->OnTimer = [&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (ticks > 0)
+            longestWait = std::max(longestWait, std::chrono::nanoseconds(now - lastTick));
+        lastTick = now;
         ++ticks;
         passingTick();
         if (running && state.PassingDone) {
             running = false;
             application.Report("verdict",
-                QByteArray::number(ticks) + ' ' + QByteArray::number(qlonglong(application.PaintedPixels() - paintedAtStart)));
+                QByteArray::number(ticks) + ' ' + QByteArray::number(qlonglong(application.PaintedPixels() - paintedAtStart))
+                    + ' ' + QByteArray::number(qlonglong(longestWait.count())));
         }
     };
     // The run is timed from before the click, so time the lesson loses before
@@ -42,6 +54,7 @@ int main(int argc, char* argv[])
         if (f.SpeedButton1->Enabled())
             Application::Dispatch([&] { f.SpeedButton1Click(); });
         ticks = 0;
+        longestWait = {};
         running = true;
         paintedAtStart = application.PaintedPixels();
         application.Report("started");
