@@ -3,11 +3,17 @@
 #include "window/Fonts.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
+#include "window/toolkit/FramePacer.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 TForm1* Form1 = nullptr;
 
@@ -36,6 +42,19 @@ TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
     button->setGeometry(left, 504, 23, 22);
     button->SetEnabled(enabled);
     return button;
+}
+
+// A clear image on pages the system hands out only when first written, so
+// the parts of the window's surface nothing is drawn on cost no memory.
+QImage ClearImage(QSize size)
+{
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    // calloc hands a block this large out as fresh zero pages, never written.
+    void* pixels = std::calloc(std::size_t(std::max<qsizetype>(bytesPerLine * size.height(), 1)), 1);
+    if (!pixels)
+        throw std::bad_alloc();
+    return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+        QImage::Format_ARGB32_Premultiplied, [](void* block) { std::free(block); }, pixels);
 }
 
 TTimer* NewTimer(QObject* parent, int interval)
@@ -69,9 +88,16 @@ void TForm1::BuildControls()
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
     resize(792, 566);
+    // The paint covers all it is given (the window's colour, the surface over
+    // it), so Qt need not fill the window's background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // A passing run moves a picture every 5 ms; the screen shows every 16.7 ms.
+    new FramePacer(this);
     m_canvas.Font = font();
     m_canvas.FontColor = clWindowText();
-    m_canvas.OnChange = [this](const QRect& rect) { update(rect); };
+    // What the ticker types goes straight to the screen, as on a window's
+    // canvas; no repaint is queued for it.
+    m_canvas.OnChange = [this](const QRect& rect) { repaint(rect); };
 
     Label1 = NewLabel(this, 424, 96, "Label1");
     Label2 = NewLabel(this, 424, 120, "Label2");
@@ -299,25 +325,32 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 // The surface only grows, so what was drawn on it stays when the window shrinks
 // and grows again. It has the screen's device pixels, so the ticker's characters
-// are as sharp as the window's own text.
+// are as sharp as the window's own text. It starts clear on pages that cost no
+// memory until written, and only the rows something was drawn on are copied.
 void TForm1::CoverClientArea()
 {
     const qreal ratio = m_surface.isNull() ? devicePixelRatioF() : m_surface.devicePixelRatio();
     const QSize needed = DeviceSize(size(), ratio);
     if (m_surface.width() >= needed.width() && m_surface.height() >= needed.height())
         return;
-    QImage grown(m_surface.size().expandedTo(needed), QImage::Format_RGB32);
+    QImage grown = ClearImage(m_surface.size().expandedTo(needed));
     grown.setDevicePixelRatio(ratio);
-    grown.fill(clBtnFace());
-    QPainter(&grown).drawImage(QPointF(0, 0), m_surface);
+    const std::size_t rowBytes = std::size_t(m_surface.width()) * 4;
+    for (int y = 0; y < m_surface.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(m_surface.constScanLine(y));
+        if (std::any_of(row, row + m_surface.width(), [](QRgb pixel) { return pixel != 0; }))
+            std::memcpy(grown.scanLine(y), row, rowBytes);
+    }
     m_surface = std::move(grown);
 }
 
+// Where nothing has been drawn the surface is clear, and the window's colour shows.
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
     const qreal ratio = m_surface.devicePixelRatio();
+    painter.fillRect(area, clBtnFace());
     painter.drawImage(QRectF(area), m_surface,
         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }

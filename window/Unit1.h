@@ -103,7 +103,8 @@ public:
     void Timer4Timer();
 
     // The window's own drawing surface. It is retained: what is drawn on it stays
-    // under the controls until drawn over, whatever repaints the window.
+    // under the controls until drawn over, whatever repaints the window. Where
+    // nothing has been drawn it is clear (the window's colour shows there).
     TCanvas& Canvas();
     const QImage& Surface() const { return m_surface; }
 

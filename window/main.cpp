@@ -3,6 +3,7 @@
 #include "window/CommandLine.h"
 #include "window/DesktopIdentity.h"
 #include "window/Unit1.h"
+#include "window/toolkit/Application.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = HandleCommandLine(argc, argv))
         return *status;
+    Application::PrepareWindowSystem();
     QApplication application(argc, argv);
     ApplyDesktopIdentity(application);
     QuitOnTerminationSignals(application);

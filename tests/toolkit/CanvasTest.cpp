@@ -258,4 +258,34 @@ TEST_F(CanvasFixture, TextCellOfTheSameTextIsTheSameWherever)
     EXPECT_EQ(image.copy(cell), other.copy(cell.translated(10, 20)));
 }
 
+TEST_F(CanvasFixture, TheSameTextAfterAFontChangeTakesTheNewFont)
+{
+    // The face, the size and the style each change what a text covers.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    canvas.Font = font;
+    canvas.FontColor = FontColor;
+    const QString text = QStringLiteral("MW");
+    canvas.TextOut(0, 0, text);
+
+    const auto changed = [&](auto change) {
+        change(canvas.Font);
+        image = Filled(48, 48, Background);
+        canvas.TextOut(0, 0, text);
+        const QFont expected = canvas.Font;
+        const QFontMetrics metrics(expected);
+        QImage drawn = Filled(48, 48, Background);
+        TCanvas fresh(&drawn);
+        fresh.Font = expected;
+        fresh.FontColor = FontColor;
+        fresh.BrushColor = Brush;
+        fresh.TextOut(0, 0, text);
+        EXPECT_EQ(canvas.TextRect(0, 0, text), QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()));
+        EXPECT_EQ(image, drawn) << "drawn as a canvas that never saw the old font would";
+    };
+    changed([](QFont& f) { f.setPixelSize(20); });
+    changed([](QFont& f) { f.setFamily(QStringLiteral("DejaVu Sans Mono")); });
+    changed([](QFont& f) { f.setBold(true); });
+}
+
 }

@@ -42,7 +42,7 @@ TEST_F(WindowTest, TickerTypesTheCreditOneCellATickThenRedPasses)
         f.Timer4Timer();
     EXPECT_EQ(f.Ticker().CreditPos(), 20);
     EXPECT_EQ(f.Surface().pixelColor(765, 552), clWhite);
-    EXPECT_EQ(f.Surface().pixelColor(780, 552), clBtnFace()) << "nothing beyond the twentieth cell";
+    EXPECT_EQ(qAlpha(f.Surface().pixel(780, 552)), 0) << "nothing drawn beyond the twentieth cell";
 
     f.Timer4Timer();
     EXPECT_EQ(f.Ticker().CreditPos(), 1);

@@ -7,6 +7,12 @@
 
 namespace Application {
 
+void PrepareWindowSystem()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 QString Title()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

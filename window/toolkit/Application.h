@@ -10,6 +10,13 @@
 // goes on.
 namespace Application {
 
+// Asks of the window system what has to be settled before the QApplication
+// exists. The window's pixels go to the X server inside its requests, not
+// through shared memory: with shared memory every repaint first waits for the
+// server to finish reading the last one, a round trip on each 5 ms tick of a
+// passing run. A choice made in QT_XCB_NO_MITSHM is kept.
+void PrepareWindowSystem();
+
 // The program file's base name, as VCL titles its application.
 QString Title();
 

@@ -4,12 +4,16 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QStaticText>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Where a logical edge falls among the device pixels at a pixel ratio. It rounds
 // half up everywhere, so boxes that share an edge in logical pixels share it in
@@ -62,14 +66,30 @@ private:
     enum class Part { Outside, Outline, Inside };
 
     // Paints the device pixels of a shape in its device box, clipped to the image:
-    // the outline in PenColor, the inside in BrushColor.
-    void PaintShape(int x1, int y1, int x2, int y2, const std::function<Part(int x, int y, const QRect& box)>& partAt);
-    void SetPixel(int x, int y, const QColor& color);
+    // the outline in PenColor, the inside in BrushColor. partAt(x, y, box) tells
+    // the part of each pixel; it is asked row by row, left to right.
+    template <typename PartAt>
+    void PaintShape(int x1, int y1, int x2, int y2, PartAt partAt);
     // A logical box (edges included) in device pixels, and a device area back in
     // the logical pixels that cover it.
     QRect DeviceBox(const QRect& logical) const;
     QRect LogicalCover(const QRect& device) const;
     void Changed(const QRect& deviceArea);
+    // A text laid out in the text font: its advance and its glyphs.
+    struct TextCell {
+        int Advance = 0;
+        QStaticText Glyphs;
+    };
+    // Looking a font up and shaping a text cost far more than drawing a few
+    // characters, and the lesson writes the same few texts over and over; so
+    // both are kept until Font or the image's ratio changes.
+    const TextCell& Cell(const QString& text) const;
+    const QFontMetrics& TextMetrics() const;
 
     QImage* m_image = nullptr;
+    mutable QFont m_textFontOf;
+    mutable QFont m_textFont;
+    mutable qreal m_textRatio = 1.0;
+    mutable std::optional<QFontMetrics> m_textMetrics;
+    mutable QHash<QString, TextCell> m_textCells;
 };
