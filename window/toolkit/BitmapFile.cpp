@@ -157,6 +157,8 @@ ButtonPicture DecodeButtonPicture(const QByteArray& bytes, const QSize& shownAre
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "BMP");
+    // The headers are checked as a BMP's: no other decoder is asked first.
+    reader.setAutoDetectImageFormat(false);
     // Qt's decoder leaves the pixels a run-length picture skips as the memory
     // held them. Given a cleared picture of the size and format it decodes to,
     // it decodes into that one, so skipped pixels take the first colour.
