@@ -1,12 +1,13 @@
 #pragma once
 
+#include "form/TargetPictures.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
 #include "lesson/LessonWindow.h"
 #include "lesson/Random.h"
 #include "web/CreditTicker.h"
 #include "web/KeyboardPlay.h"
-#include "web/TargetPictures.h"
+#include "web/PageToolkit.h"
 #include "web/toolkit/Canvas.h"
 #include "web/toolkit/Image.h"
 #include "web/toolkit/Label.h"
@@ -19,6 +20,8 @@
 #include <vector>
 
 class TForm1;
+
+using TargetPictures = form::TargetPictures<PageToolkit>;
 
 // What the lesson sees of the page.
 class LessonWindowPort final : public lesson::LessonWindow {
