@@ -212,6 +212,12 @@ private:
             Expect(ticking, "frame", 30, "the ticking bare window");
             m_idleTickingCpu.Add(CpuPercentOver(ticking, m_settings.IdleSeconds));
         }
+        {
+            // And typing one character at each of them, the least the ticker shows.
+            Child typing(BareOptions({ "--tick", "100", "--draw" }));
+            Expect(typing, "frame", 30, "the typing bare window");
+            m_idleTypingCpu.Add(CpuPercentOver(typing, m_settings.IdleSeconds));
+        }
         for (Subject& subject : m_subjects) {
             Child lesson(DriverOptions(subject.Driver));
             Expect(lesson, "frame", 30, "the lesson");
@@ -228,6 +234,12 @@ private:
             Child ticking(BareOptions({ "--tick", "5" }));
             Expect(ticking, "frame", 30, "the ticking bare window");
             m_tickingCpu.Add(CpuPercentOver(ticking, m_settings.Runs > 1 ? NominalRunSeconds : 2));
+        }
+        // And moving a square a pixel at each of them, the least a passing target shows.
+        for (int run = 0; run < std::min(m_settings.Runs, 3); ++run) {
+            Child moving(BareOptions({ "--tick", "5", "--draw" }));
+            Expect(moving, "frame", 30, "the moving bare window");
+            m_movingCpu.Add(CpuPercentOver(moving, m_settings.Runs > 1 ? NominalRunSeconds : 2));
         }
     }
 
@@ -305,9 +317,11 @@ private:
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
         PrintFigure(s.Name + "longest_tick_wait_busy_ms", s.BusyLongestWaitMs, "ms", 1, "runs");
         PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs",
-            { { "bare window with a 5 ms timer that does nothing", &m_tickingCpu } });
+            { { "bare window with a 5 ms timer that does nothing", &m_tickingCpu },
+                { "bare window moving a 40 x 40 square a pixel every 5 ms", &m_movingCpu } });
         PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures",
-            { { "bare window", &m_bareIdleCpu }, { "bare window with a 100 ms timer that does nothing", &m_idleTickingCpu } });
+            { { "bare window", &m_bareIdleCpu }, { "bare window with a 100 ms timer that does nothing", &m_idleTickingCpu },
+                { "bare window typing a character every 100 ms", &m_idleTypingCpu } });
         PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", { bare, text });
         PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures",
             { { "bare window", &m_bareRssMib }, { "bare window with a label", &m_textRssMib } }, Beside::Difference);
@@ -319,7 +333,7 @@ private:
     std::string m_display;
     std::unique_ptr<Child> m_xvfb;
     std::vector<Subject> m_subjects;
-    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib, m_tickingCpu, m_idleTickingCpu;
+    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib, m_tickingCpu, m_idleTickingCpu, m_movingCpu, m_idleTypingCpu;
 };
 
 }

@@ -56,6 +56,8 @@ protected:
 
 const QString Warning = QStringLiteral("BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE.");
 
+// AT-SPI drops alerts: there the warning is announced by showing, once for each
+// wrong choice, whether it was hidden (Qt's own notice) or shows already.
 TEST_F(AccessibilityEvents, EveryWarningIsAnnouncedOnceAsAnAlertWithItsText)
 {
     TForm1& f = *form;
@@ -68,10 +70,18 @@ TEST_F(AccessibilityEvents, EveryWarningIsAnnouncedOnceAsAnAlertWithItsText)
         ASSERT_EQ(alerts.size(), std::size_t(round)) << "one alert for each wrong choice";
         EXPECT_EQ(alerts.back().object, f.Label8);
         EXPECT_EQ(alerts.back().name, Warning);
+        const std::vector<Seen> shown = Of(QAccessible::ObjectShow);
+        ASSERT_EQ(shown.size(), std::size_t(round)) << "one showing notice for each wrong choice";
+        EXPECT_EQ(shown.back().object, f.Label8);
     }
+    EXPECT_TRUE(Of(QAccessible::ObjectHide).empty());
     PressTarget(state.MaxIndex);
     QTest::qWait(20);
     EXPECT_EQ(Of(QAccessible::Alert).size(), 2u) << "the praise is no warning";
+    EXPECT_EQ(Of(QAccessible::ObjectShow).size(), 2u);
+    const std::vector<Seen> hidden = Of(QAccessible::ObjectHide);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(hidden.front().object, f.Label8);
 }
 
 TEST_F(AccessibilityEvents, TargetsAreRenamedWithANewSetAndARunDoesNotFloodTheBus)

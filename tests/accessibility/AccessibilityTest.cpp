@@ -150,6 +150,40 @@ TEST_F(Accessibility, ParkedTargetsAreOutOfSightAndCannotBePressed)
     EXPECT_EQ(state.ChosenIndex, 2);
 }
 
+TEST_F(Accessibility, LabelsAreStaticTextByTheirCaptionsAndTheWarningIsAnAlert)
+{
+    Start();
+    TForm1& f = *form;
+    struct Case {
+        TLabel* label;
+        QAccessible::Role role;
+        QObject* labels;
+    };
+    for (const Case& c : { Case { f.Label1, QAccessible::StaticText, f.Memo1 }, Case { f.Label9, QAccessible::StaticText, f.Memo2 },
+             Case { f.Label2, QAccessible::StaticText, nullptr }, Case { f.Label8, QAccessible::AlertMessage, nullptr } }) {
+        QAccessibleInterface* label = Of(c.label);
+        const std::string name = c.label->Caption().toStdString();
+        EXPECT_EQ(label->role(), c.role) << name;
+        EXPECT_EQ(label->text(QAccessible::Name), c.label->Caption());
+        EXPECT_TRUE(label->state().readOnly) << name;
+        const auto labelled = label->relations(QAccessible::Labelled);
+        EXPECT_EQ(labelled.size(), c.labels ? 1 : 0) << name;
+        if (c.labels && !labelled.isEmpty()) {
+            EXPECT_EQ(labelled.front().first->object(), c.labels) << name;
+        }
+    }
+
+    QAccessibleInterface* warning = Of(f.Label8);
+    EXPECT_TRUE(warning->state().invisible);
+    Click(f.SpeedButton1);
+    PressThroughAccessibility(f.Images()[state.MaxIndex == 1 ? 2 : 1]);
+    EXPECT_EQ(warning->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE."));
+    EXPECT_FALSE(warning->state().invisible);
+    PressThroughAccessibility(f.Images()[state.MaxIndex]);
+    EXPECT_TRUE(warning->state().invisible);
+}
+
 TEST_F(Accessibility, TextBoxesAreNamedByTheirHeadingsAndReadable)
 {
     Start();

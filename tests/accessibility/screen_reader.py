@@ -93,6 +93,36 @@ def on_name_change(event):
     renamed.add(event.source.name)
 
 
+# Showing and checked changes as a screen reader hears them: role and name are
+# asked while the event is handled.
+changes = []
+
+
+def on_state_change(event):
+    try:
+        role, name = event.source.getRole(), event.source.name
+    except Exception:
+        role = name = None
+    changes.append((event.type, event.detail1, role, name))
+
+
+WARNING = "BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE."
+
+
+def alert_showing(since, showing):
+    return [c for c in changes[since:] if c == ("object:state-changed:showing", showing, pyatspi.ROLE_ALERT, WARNING)]
+
+
+def choose(window, target):
+    """Presses a target and waits for the refresh that takes its mark off one
+    second later: whatever the choice told comes before that."""
+    since = len(changes)
+    press(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, target)[0])
+    unmarked = ("object:state-changed:checked", 0, pyatspi.ROLE_PUSH_BUTTON, target)
+    wait_for(lambda: unmarked in changes[since:], 10, "mark taken off " + target)
+    return since
+
+
 lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
 try:
     # The registry comes up with the first client; the program registers when its window exists.
@@ -132,6 +162,24 @@ try:
     check(wait_for(lambda: not states(start)["enabled"], 5, "start button disabled"), '"Spustit úlohu" is now disabled')
     check(states(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Přechod na další úlohu")[0])["enabled"],
           '"Přechod na další úlohu" is now enabled')
+
+    # A wrong choice is announced as an alert with the warning, each time once;
+    # the right one takes it away.
+    warning = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_ALERT]
+    check(len(warning) == 1 and not states(warning[0])["showing"], "one alert in the window, not showing before a choice")
+    if not warning:
+        raise SystemExit("FAIL no alert to follow")
+    pyatspi.Registry.registerEventListener(on_state_change, "object:state-changed")
+    wrong = "Terčík %d" % min(numbers)
+    right = "Terčík %d" % max(numbers)
+    for attempt in ("first", "second"):
+        since = choose(window, wrong)
+        check(len(alert_showing(since, 1)) == 1,
+              "%s wrong choice (%s): the alert %r is told as showing once" % (attempt, wrong, WARNING))
+    check(states(warning[0])["showing"] and warning[0].name == WARNING, "the alert shows with the warning")
+    since = choose(window, right)
+    check(alert_showing(since, 0) and not alert_showing(since, 1), "right choice (%s): the alert is told as gone" % right)
+    check(not states(warning[0])["showing"], "the alert no longer shows")
 
     # A new assignment renames the targets, and the client is told so.
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")

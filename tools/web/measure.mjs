@@ -10,6 +10,7 @@ import { join, relative } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
 import { Hints, Lesson, Texts } from '../../tests/web/support/lesson.mjs';
+import { Browser } from '../../tests/web/support/browser.mjs';
 import { SiteDir } from '../../tests/web/support/server.mjs';
 
 function files(directory) {
@@ -81,3 +82,26 @@ console.log(`passing run: renderer CPU ${spent.toFixed(2)} s over ${wall.toFixed
 const all = await lesson.browser.processCpu();
 console.log(`processes: ${all.map(p => `${p.type} ${p.cpuTime.toFixed(2)} s`).join(', ')}`);
 await lesson.close();
+
+// The floor under the run's CPU: a blank page that only moves a 40 × 40 square
+// a pixel every 5 ms, which is the least a passing target asks of the renderer.
+{
+  const browser = await Browser.launch();
+  const tab = await browser.newTab();
+  await tab.setViewport(1024, 768, 1);
+  await tab.evaluate(`(() => {
+    const square = document.createElement('div');
+    square.style.cssText = 'position:absolute;left:20px;top:100px;width:40px;height:40px;background:#ffa';
+    document.body.appendChild(square);
+    let x = 20;
+    setInterval(() => { x = x >= 371 ? 20 : x + 1; square.style.left = x + 'px'; }, 5);
+  })()`);
+  const renderer = async () => (await browser.processCpu()).filter(p => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
+  const before = await renderer();
+  const started = Date.now();
+  await new Promise(resolve => setTimeout(resolve, 12325));
+  const spent = (await renderer()) - before;
+  const wall = (Date.now() - started) / 1000;
+  console.log(`blank page moving a square every 5 ms: renderer CPU ${(100 * spent / wall).toFixed(1)} % of a core`);
+  await browser.close();
+}

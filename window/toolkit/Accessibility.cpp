@@ -1,6 +1,7 @@
 #include "window/toolkit/Accessibility.h"
 
 #include "window/toolkit/Image.h"
+#include "window/toolkit/Label.h"
 #include "window/toolkit/SpeedButton.h"
 
 #include <QAccessible>
@@ -86,6 +87,44 @@ private:
     void Press() override { Get()->Press(); }
 };
 
+// What Qt gives a text label (static text named by its caption, read-only,
+// labelling its buddy), but an alert message while the label alerts. Qt keeps
+// one interface per object from the first query on, so the role is asked anew
+// each time.
+class AccessibleLabel final : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override { return Get()->Alerting() ? QAccessible::AlertMessage : QAccessible::StaticText; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Get()->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface* buddy = QAccessible::queryAccessibleInterface(Get()->buddy()))
+                found.append({ buddy, QAccessible::Labelled });
+        }
+        return found;
+    }
+
+private:
+    TLabel* Get() const { return static_cast<TLabel*>(widget()); }
+};
+
 QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object)
 {
     // A form: a window of its own built on a plain widget, which Qt would offer
@@ -96,6 +135,8 @@ QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object
         return new AccessibleSpeedButton(static_cast<TSpeedButton*>(object));
     if (className == QLatin1String("TImage"))
         return new AccessibleImage(static_cast<TImage*>(object));
+    if (className == QLatin1String("TLabel"))
+        return new AccessibleLabel(static_cast<TLabel*>(object));
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "window/toolkit/Label.h"
 
+#include "window/toolkit/Accessibility.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QScreen>
@@ -8,6 +10,7 @@
 
 TLabel::TLabel(QWidget* parent) : TControl(parent)
 {
+    InstallAccessibleFactory();
     setAutoFillBackground(false);
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
@@ -35,24 +38,41 @@ void TLabel::SetCaption(const QString& caption)
 
 void TLabel::Show()
 {
-    show();
     AlertSoon();
+    show();
 }
 
 // The handler that shows the label may set its caption right after; the alert
 // waits for the handler's end so that it carries the caption the pupil sees.
+// AT-SPI drops alert events: there the announcement is the label, an alert
+// message, becoming showing. Qt tells that itself when the label appears, and
+// a screen reader asks for the name only once the handler is over; a label
+// that shows already (a warning given again, a new caption) is told anew here.
 void TLabel::AlertSoon()
 {
     if (!m_alerting || m_alertDue || !QAccessible::isActive())
         return;
     m_alertDue = true;
+    m_showingTold = false;
     QTimer::singleShot(0, this, [this] {
         m_alertDue = false;
         if (!Visible())
             return;
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
+        if (isVisible() && !m_showingTold) {
+            QAccessibleEvent showing(this, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&showing);
+        }
     });
+}
+
+void TLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    // Qt sends its own show notice right after this event.
+    if (m_alertDue)
+        m_showingTold = true;
 }
 
 void TLabel::Hide()

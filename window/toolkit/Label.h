@@ -37,17 +37,23 @@ public:
     void SetFontColor(const QColor& color);
     QColor FontColor() const;
 
-    // An alerting label (a warning): each time it is shown, or its caption
-    // changes while it shows, assistive technology gets an alert with its text,
-    // once for all such changes in one event handler.
+    // An alerting label (a warning) reads as an alert message, not as static
+    // text. Each time it is shown, or its caption changes while it shows,
+    // assistive technology gets an alert with its text and the label is told as
+    // showing (an AT-SPI client presents an alert that shows), once for all such
+    // changes in one event handler. Set it before the window is shown.
     void SetAlerting(bool alerting) { m_alerting = alerting; }
+    bool Alerting() const { return m_alerting; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void AlertSoon();
 
     bool m_alerting = false;
     bool m_alertDue = false;
+    // Qt itself told the label as showing since the alert became due.
+    bool m_showingTold = false;
 };
