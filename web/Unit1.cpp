@@ -1,5 +1,6 @@
 #include "web/Unit1.h"
 
+#include "form/Layout.h"
 #include "web/toolkit/Application.h"
 #include "web/toolkit/Colors.h"
 #include "web/toolkit/Page.h"
@@ -12,16 +13,12 @@ namespace {
 // area is what lies below it.
 constexpr int CaptionBarHeight = 30;
 
-// Origin of the layout that ResetLayout computes; 0 until its first run.
-int LayoutTop = 0;
-int LayoutLeft = 0;
-
-}
-
 const std::vector<std::string>& ButtonPictureFiles()
 {
-    static const std::vector<std::string> files { "Pocatek.bmp", "KrokZpet.bmp", "Spustit.bmp", "Zastavit.bmp", "KrokVpred.bmp" };
+    static const std::vector<std::string> files(form::ButtonPictureFiles.begin(), form::ButtonPictureFiles.end());
     return files;
+}
+
 }
 
 TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
@@ -158,92 +155,6 @@ void TForm1::SetOuterSize(int width, int height)
     hm_page_set_window_size(width, height, CaptionBarHeight);
 }
 
-// --- What the lesson sees ---------------------------------------------------
-
-lesson::MemoControl& LessonWindowPort::Memo1() { return *m_form.Memo1; }
-lesson::MemoControl& LessonWindowPort::Memo2() { return *m_form.Memo2; }
-lesson::LabelControl& LessonWindowPort::Label8() { return *m_form.Label8; }
-lesson::ButtonControl& LessonWindowPort::SpeedButton1() { return *m_form.SpeedButton1; }
-lesson::ButtonControl& LessonWindowPort::SpeedButton5() { return *m_form.SpeedButton5; }
-lesson::TimerControl& LessonWindowPort::Timer1() { return *m_form.Timer1; }
-lesson::TimerControl& LessonWindowPort::Timer2() { return *m_form.Timer2; }
-lesson::TimerControl& LessonWindowPort::Timer3() { return *m_form.Timer3; }
-void LessonWindowPort::ResetLayout() { ::ResetLayout(); }
-void LessonWindowPort::PrepareTargetPictures() { m_form.Targets().PrepareTargetPictures(); }
-void LessonWindowPort::DrawDiscs() { m_form.Targets().DrawDiscs(); }
-void LessonWindowPort::WriteNumbers() { m_form.Targets().WriteNumbers(); }
-void LessonWindowPort::RedrawNumbers() { m_form.Targets().RedrawNumbers(); }
-void LessonWindowPort::MarkTarget(int target) { m_form.Targets().MarkTarget(target); }
-void LessonWindowPort::PlaceTargets() { m_form.Targets().PlaceTargets(); }
-
 // --- Layout -----------------------------------------------------------------
 
-void ResetLayout()
-{
-    TForm1& f = *Form1;
-    f.SetCaption("Hledání maxima");
-    f.SetOuterSize(800, 600);
-    LayoutTop = 51;
-    LayoutLeft = 51;
-    f.SpeedButton1->SetEnabled(true);
-    f.Label1->SetFontBold(true);
-    f.Label1->SetFontPointSize(12);
-    f.Label1->SetCaption("Váš úkol:");
-    f.Label1->SetTop(LayoutTop - 20);
-    f.Label1->SetLeft(LayoutLeft + 425);
-    f.Label2->SetFontBold(true);
-    f.Label2->SetFontColor(clBlue);
-    f.Label2->SetCaption("");
-    for (TLabel* label : { f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 })
-        label->SetCaption("");
-    f.Label9->SetFontBold(true);
-    f.Label9->SetLeft(LayoutLeft - 40);
-    f.Label9->SetCaption("Komentář:");
-    f.Label6->SetLeft(218);
-    f.Label6->SetTop(560);
-    f.Label7->SetLeft(f.Label6->Left() + 75);
-    f.Label7->SetTop(f.Label6->Top());
-    f.Label8->Hide();
-    f.Label8->SetFontColor(clRed);
-    f.Label8->SetTop(3);
-    f.Random().Randomize();
-    f.Memo1->SetTop(LayoutTop);
-    f.Memo1->SetLeft(LayoutLeft + 425);
-    f.Memo1->SetWidth(270);
-    f.Memo1->SetHeight(336);
-    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton4, f.SpeedButton5 }) {
-        button->SetWidth(33);
-        button->SetHeight(33);
-    }
-    f.SpeedButton4->SetLeft(LayoutLeft - 3);
-    const int rowLeft = f.SpeedButton4->Left();
-    const int buttonWidth = f.SpeedButton4->Width();
-    f.SpeedButton3->SetLeft(rowLeft + 1 * buttonWidth);
-    f.SpeedButton1->SetLeft(rowLeft + 2 * buttonWidth);
-    f.SpeedButton2->SetLeft(rowLeft + 3 * buttonWidth);
-    f.SpeedButton5->SetLeft(rowLeft + 4 * buttonWidth);
-    f.SpeedButton4->SetTop(520);
-    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton5 })
-        button->SetTop(f.SpeedButton4->Top());
-    const std::vector<std::string>& pictures = ButtonPictureFiles();
-    f.SpeedButton4->LoadPictureFromFile(pictures[0]);
-    f.SpeedButton3->LoadPictureFromFile(pictures[1]);
-    f.SpeedButton1->LoadPictureFromFile(pictures[2]);
-    f.SpeedButton2->LoadPictureFromFile(pictures[3]);
-    f.SpeedButton5->LoadPictureFromFile(pictures[4]);
-    f.SpeedButton5->SetShowHint(true);
-    f.SpeedButton5->SetHint("Přechod na další úlohu");
-    f.SpeedButton4->SetShowHint(true);
-    f.SpeedButton4->SetHint("Nové zadání");
-    f.SpeedButton3->SetShowHint(true);
-    f.SpeedButton3->SetHint("Nevyužito");
-    f.SpeedButton2->SetShowHint(true);
-    f.SpeedButton2->SetHint("Nevyužito");
-    f.SpeedButton1->SetShowHint(true);
-    f.SpeedButton1->SetHint("Spustit úlohu");
-    f.Label9->SetTop(f.SpeedButton4->Top() - 75);
-    f.Memo2->SetLeft(LayoutLeft - 40);
-    f.Memo2->SetHeight(50);
-    f.Memo2->SetWidth(736);
-    f.Memo2->SetTop(f.Label9->Top() + 20);
-}
+void ResetLayout() { form::ResetLayoutOn(*Form1); }

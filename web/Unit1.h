@@ -1,11 +1,11 @@
 #pragma once
 
+#include "form/CreditTicker.h"
+#include "form/LessonPort.h"
 #include "form/TargetPictures.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
-#include "lesson/LessonWindow.h"
 #include "lesson/Random.h"
-#include "web/CreditTicker.h"
 #include "web/KeyboardPlay.h"
 #include "web/PageToolkit.h"
 #include "web/toolkit/Canvas.h"
@@ -21,41 +21,23 @@
 
 class TForm1;
 
+// Gives the window its caption, size, layout, fonts, button pictures and hints.
+// Throws when a button picture cannot be read; what came before stays done.
+void ResetLayout();
+
 using TargetPictures = form::TargetPictures<PageToolkit>;
 
+using CreditTicker = form::CreditTicker<PageToolkit>;
 // What the lesson sees of the page.
-class LessonWindowPort final : public lesson::LessonWindow {
-public:
-    explicit LessonWindowPort(TForm1& form)
-        : m_form(form)
-    {
-    }
-
-    lesson::MemoControl& Memo1() override;
-    lesson::MemoControl& Memo2() override;
-    lesson::LabelControl& Label8() override;
-    lesson::ButtonControl& SpeedButton1() override;
-    lesson::ButtonControl& SpeedButton5() override;
-    lesson::TimerControl& Timer1() override;
-    lesson::TimerControl& Timer2() override;
-    lesson::TimerControl& Timer3() override;
-    void ResetLayout() override;
-    void PrepareTargetPictures() override;
-    void DrawDiscs() override;
-    void WriteNumbers() override;
-    void RedrawNumbers() override;
-    void MarkTarget(int target) override;
-    void PlaceTargets() override;
-
-private:
-    TForm1& m_form;
-};
+using LessonWindowPort = form::LessonPort<TForm1>;
 
 // The lesson window on the page. Its controls are built in the order of the
 // window's description, which is also their stacking order; the text boxes lie
 // above all.
 class TForm1 {
 public:
+    using Toolkit = PageToolkit;
+
     TForm1(lesson::LessonState& state, lesson::RandomSource& random);
     ~TForm1();
 
@@ -124,7 +106,7 @@ private:
     TControl* m_surface = nullptr;
     TCanvas m_canvas { 0 };
     CreditTicker m_ticker { m_random };
-    LessonWindowPort m_port { *this };
+    LessonWindowPort m_port { *this, ::ResetLayout };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };
     int m_width = 0;
     int m_height = 0;
@@ -132,10 +114,3 @@ private:
 
 // The one lesson window, set before its controls are built.
 extern TForm1* Form1;
-
-// The five button pictures, in the order ResetLayout reads them.
-const std::vector<std::string>& ButtonPictureFiles();
-
-// Gives the window its caption, size, layout, fonts, button pictures and hints.
-// Throws when a button picture cannot be read; what came before stays done.
-void ResetLayout();

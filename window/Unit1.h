@@ -1,11 +1,12 @@
 #pragma once
 
+#include "form/LessonPort.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
-#include "lesson/LessonWindow.h"
 #include "lesson/Random.h"
 #include "window/CreditTicker.h"
 #include "window/KeyboardFocus.h"
+#include "window/QtToolkit.h"
 #include "window/TargetPictures.h"
 #include "window/toolkit/Canvas.h"
 #include "window/toolkit/Image.h"
@@ -23,33 +24,12 @@
 
 class TForm1;
 
+// Gives the window its caption, size, layout, fonts, button pictures and hints.
+// Throws when a button picture cannot be read; what came before stays done.
+void ResetLayout();
+
 // What the lesson sees of the window.
-class LessonWindowPort final : public lesson::LessonWindow {
-public:
-    explicit LessonWindowPort(TForm1& form)
-        : m_form(form)
-    {
-    }
-
-    lesson::MemoControl& Memo1() override;
-    lesson::MemoControl& Memo2() override;
-    lesson::LabelControl& Label8() override;
-    lesson::ButtonControl& SpeedButton1() override;
-    lesson::ButtonControl& SpeedButton5() override;
-    lesson::TimerControl& Timer1() override;
-    lesson::TimerControl& Timer2() override;
-    lesson::TimerControl& Timer3() override;
-    void ResetLayout() override;
-    void PrepareTargetPictures() override;
-    void DrawDiscs() override;
-    void WriteNumbers() override;
-    void RedrawNumbers() override;
-    void MarkTarget(int target) override;
-    void PlaceTargets() override;
-
-private:
-    TForm1& m_form;
-};
+using LessonWindowPort = form::LessonPort<TForm1>;
 
 // The lesson window. Its controls are built in the order of the window's
 // description, which is also their stacking order; the text boxes lie above all.
@@ -59,6 +39,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
+    using Toolkit = QtToolkit;
+
     TForm1(lesson::LessonState& state, lesson::RandomSource& random);
     ~TForm1() override;
 
@@ -108,6 +90,7 @@ public:
     TCanvas& Canvas();
     const QImage& Surface() const { return m_surface; }
 
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // The outer size, frame and title bar included.
     int Width() const;
     int Height() const;
@@ -143,7 +126,7 @@ private:
     TCanvas m_canvas { &m_surface };
     KeyboardFocus m_focus { *this };
     CreditTicker m_ticker { m_random };
-    LessonWindowPort m_port { *this };
+    LessonWindowPort m_port { *this, ::ResetLayout };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };
     QSize m_outerSize;
     bool m_outerSizeAwaitsFrame = false;
@@ -154,7 +137,3 @@ extern TForm1* Form1;
 
 // Builds the window and runs its creation handler, as the application creates its main form.
 std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random);
-
-// Gives the window its caption, size, layout, fonts, button pictures and hints.
-// Throws when a button picture cannot be read; what came before stays done.
-void ResetLayout();
