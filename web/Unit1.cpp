@@ -46,48 +46,46 @@ Control* TForm1::Own(Args&&... args)
 
 void TForm1::BuildControls()
 {
-    SetCaption("Form1");
-    m_width = 792;
-    m_height = 566 + CaptionBarHeight;
+    SetCaption(form::StoredCaption);
+    m_width = form::StoredClientWidth;
+    m_height = form::StoredClientHeight + CaptionBarHeight;
     hm_page_set_window_size(m_width, m_height, CaptionBarHeight);
     m_surface = Own<TControl>(PageWindowCanvas, 0, 0, 0, 0);
     hm_page_create_picture(m_surface->Id(), m_width, m_height - CaptionBarHeight);
     m_canvas = TCanvas(m_surface->Id());
 
-    Label1 = Own<TLabel>(424, 96, "Label1");
-    Label2 = Own<TLabel>(424, 120, "Label2");
-    Label3 = Own<TLabel>(424, 144, "Label3");
-    Label4 = Own<TLabel>(424, 168, "Label4");
-    Label5 = Own<TLabel>(432, 192, "Label5");
-    Label6 = Own<TLabel>(432, 216, "Label6");
-    Label7 = Own<TLabel>(432, 248, "Label7");
-    Label8 = Own<TLabel>(72, 288, "Label8");
-    Label8->SetFontColor(clRed);
-    Label8->SetAnnounced();
-    Label9 = Own<TLabel>(440, 304, "Label9");
+    // Creates the window's controls, each owned by the window.
+    struct PageControls {
+        TForm1& window;
 
-    struct StoredImage {
-        int top;
-        int height;
+        TLabel* Label(int left, int top, const std::string& caption) const
+        {
+            return window.Own<TLabel>(left, top, caption);
+        }
+        TImage* Image(int left, int top, int width, int height) const
+        {
+            return window.Own<TImage>(left, top, width, height);
+        }
+        TSpeedButton* SpeedButton(int left, int top, int width, int height, bool enabled) const
+        {
+            return window.Own<TSpeedButton>(left, top, width, height, enabled);
+        }
+        TMemo* Memo(int left, int top, int width, int height, const std::string& text) const
+        {
+            return window.Own<TMemo>(left, top, width, height, text);
+        }
+        TTimer* Timer(int interval) const { return window.Own<TTimer>(interval); }
     };
-    const StoredImage images[] = { { 120, 37 }, { 168, 41 }, { 224, 41 }, { 280, 41 }, { 327, 33 }, { 384, 33 }, { 424, 33 } };
-    TImage** fields[] = { &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7 };
+    BuildStoredControls(*this, PageControls { *this });
+
+    Label8->SetAnnounced();
     for (int i = 1; i <= lesson::TargetCount; ++i) {
-        TImage* image = Own<TImage>(536, images[i - 1].top, 41, images[i - 1].height);
-        image->OnMouseDown = [this, i](bool fromKeyboard) {
+        m_images[i]->OnMouseDown = [this, i](bool fromKeyboard) {
             // A key chooses only a target the pupil can see.
             if (!fromKeyboard || m_images[i]->Reachable())
                 ImageMouseDown(i);
         };
-        *fields[i - 1] = image;
-        m_images[i] = image;
     }
-
-    SpeedButton1 = Own<TSpeedButton>(104, 504, 23, 22, true);
-    SpeedButton2 = Own<TSpeedButton>(139, 504, 23, 22, false);
-    SpeedButton3 = Own<TSpeedButton>(168, 504, 23, 22, false);
-    SpeedButton4 = Own<TSpeedButton>(200, 504, 23, 22, true);
-    SpeedButton5 = Own<TSpeedButton>(232, 504, 23, 22, false);
     SpeedButton1->OnClick = [this](bool fromKeyboard) {
         SpeedButton1Click();
         if (fromKeyboard)
@@ -106,27 +104,10 @@ void TForm1::BuildControls()
     SpeedButton4->ReadFilesBeforeClick(ButtonPictureFiles());
     Application::ReadFilesBeforeCreate(ButtonPictureFiles());
 
-    Memo1 = Own<TMemo>(72, 24, 185, 89, "Memo1");
-    Memo1->SetAccessibleName("Váš úkol");
-    Memo2 = Own<TMemo>(72, 160, 185, 89, "Memo2");
-    Memo2->SetAccessibleName("Komentář");
-    Label1->SetFocusControl(*Memo1);
-    Label9->SetFocusControl(*Memo2);
-
     m_keyboard.SetChain({ Memo1, Memo2, SpeedButton4, SpeedButton3, SpeedButton1, SpeedButton2, SpeedButton5,
                             Image1, Image2, Image3, Image4, Image5, Image6, Image7 },
         Memo2, [this] { return Timer2->Running(); });
     Application::OnIdle = [this] { m_keyboard.Maintain(); };
-
-    Timer1 = Own<TTimer>(50);
-    Timer2 = Own<TTimer>(5);
-    Timer3 = Own<TTimer>(1000);
-    Timer4 = Own<TTimer>(100);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer3->OnTimer = [this] { Timer3Timer(); };
-    Timer4->OnTimer = [this] { Timer4Timer(); };
-    Timer4->Start();
 }
 
 void TForm1::FormCreate() { m_flow.FormCreate(); }

@@ -2,6 +2,7 @@
 
 #include "form/CreditTicker.h"
 #include "form/LessonPort.h"
+#include "form/StoredForm.h"
 #include "form/TargetPictures.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
@@ -34,40 +35,10 @@ using LessonWindowPort = form::LessonPort<TForm1>;
 // The lesson window on the page. Its controls are built in the order of the
 // window's description, which is also their stacking order; the text boxes lie
 // above all.
-class TForm1 {
+class TForm1 : public form::StoredControls<PageToolkit> {
 public:
-    using Toolkit = PageToolkit;
-
     TForm1(lesson::LessonState& state, lesson::RandomSource& random);
     ~TForm1();
-
-    TTimer* Timer1 = nullptr;
-    TTimer* Timer2 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
-    TSpeedButton* SpeedButton3 = nullptr;
-    TSpeedButton* SpeedButton4 = nullptr;
-    TSpeedButton* SpeedButton5 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image5 = nullptr;
-    TImage* Image6 = nullptr;
-    TImage* Image7 = nullptr;
-    TTimer* Timer3 = nullptr;
-    TTimer* Timer4 = nullptr;
 
     void FormCreate();
     void Timer1Timer();
@@ -100,7 +71,6 @@ private:
     lesson::LessonState& m_state;
     lesson::RandomSource& m_random;
     std::vector<std::unique_ptr<TComponent>> m_components;
-    lesson::TargetArray<TImage*> m_images;
     TargetPictures m_targets { m_state, m_images };
     KeyboardPlay m_keyboard { m_state, m_images };
     TControl* m_surface = nullptr;

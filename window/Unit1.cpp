@@ -25,22 +25,6 @@ QFont WindowFont()
     return TahomaFont(11);
 }
 
-TLabel* NewLabel(QWidget* parent, int left, int top, const char* caption)
-{
-    auto* label = new TLabel(parent);
-    label->move(left, top);
-    label->SetCaption(caption);
-    return label;
-}
-
-TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
-{
-    auto* button = new TSpeedButton(parent);
-    button->setGeometry(left, 504, 23, 22);
-    button->SetEnabled(enabled);
-    return button;
-}
-
 // A clear image on pages the system hands out only when first written, so
 // the parts of the window's surface nothing is drawn on cost no memory.
 QImage ClearImage(QSize size)
@@ -52,13 +36,6 @@ QImage ClearImage(QSize size)
         throw std::bad_alloc();
     return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
         QImage::Format_ARGB32_Premultiplied, [](void* block) { std::free(block); }, pixels);
-}
-
-TTimer* NewTimer(QObject* parent, int interval)
-{
-    auto* timer = new TTimer(parent);
-    timer->SetInterval(interval);
-    return timer;
 }
 
 }
@@ -79,12 +56,12 @@ TForm1::~TForm1()
 
 void TForm1::BuildControls()
 {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QtToolkit::TextOf(form::StoredCaption));
     setFont(WindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
-    resize(792, 566);
+    resize(form::StoredClientWidth, form::StoredClientHeight);
     // The paint covers all it is given (the window's colour, the surface over
     // it), so Qt need not fill the window's background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -96,70 +73,61 @@ void TForm1::BuildControls()
     // canvas; no repaint is queued for it.
     m_canvas.OnChange = [this](const QRect& rect) { repaint(rect); };
 
-    Label1 = NewLabel(this, 424, 96, "Label1");
-    Label2 = NewLabel(this, 424, 120, "Label2");
-    Label3 = NewLabel(this, 424, 144, "Label3");
-    Label4 = NewLabel(this, 424, 168, "Label4");
-    Label5 = NewLabel(this, 432, 192, "Label5");
-    Label6 = NewLabel(this, 432, 216, "Label6");
-    Label7 = NewLabel(this, 432, 248, "Label7");
-    Label8 = NewLabel(this, 72, 288, "Label8");
-    Label8->setFont(WindowFont());
-    Label8->SetFontColor(clRed);
-    Label8->SetAlerting(true);
-    Label9 = NewLabel(this, 440, 304, "Label9");
+    // Creates the window's controls, each in its own place on the window.
+    struct WindowControls {
+        QWidget* window;
 
-    struct StoredImage {
-        int top;
-        int height;
+        TLabel* Label(int left, int top, const QString& caption) const
+        {
+            auto* label = new TLabel(window);
+            label->move(left, top);
+            label->SetCaption(caption);
+            return label;
+        }
+        TImage* Image(int left, int top, int width, int height) const
+        {
+            auto* image = new TImage(window);
+            image->setGeometry(left, top, width, height);
+            return image;
+        }
+        TSpeedButton* SpeedButton(int left, int top, int width, int height, bool enabled) const
+        {
+            auto* button = new TSpeedButton(window);
+            button->setGeometry(left, top, width, height);
+            button->SetEnabled(enabled);
+            return button;
+        }
+        TMemo* Memo(int left, int top, int width, int height, const QString& text) const
+        {
+            auto* memo = new TMemo(window);
+            memo->setGeometry(left, top, width, height);
+            memo->SetText(text.toStdString());
+            return memo;
+        }
+        TTimer* Timer(int interval) const
+        {
+            auto* timer = new TTimer(window);
+            timer->SetInterval(interval);
+            return timer;
+        }
     };
-    const StoredImage images[] = { { 120, 37 }, { 168, 41 }, { 224, 41 }, { 280, 41 }, { 327, 33 }, { 384, 33 }, { 424, 33 } };
-    TImage** fields[] = { &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7 };
-    for (int i = 1; i <= lesson::TargetCount; ++i) {
-        auto* image = new TImage(this);
-        image->setGeometry(536, images[i - 1].top, 41, images[i - 1].height);
-        image->OnMouseDown = [this, i] { ImageMouseDown(i); };
-        *fields[i - 1] = image;
-        m_images[i] = image;
-    }
+    BuildStoredControls(*this, WindowControls { this });
 
-    SpeedButton1 = NewSpeedButton(this, 104, true);
-    SpeedButton2 = NewSpeedButton(this, 139, false);
-    SpeedButton3 = NewSpeedButton(this, 168, false);
-    SpeedButton4 = NewSpeedButton(this, 200, true);
-    SpeedButton5 = NewSpeedButton(this, 232, false);
+    // Its own font, which later changes of the window's leave alone.
+    Label8->setFont(WindowFont());
+    Label8->SetAlerting(true);
+    for (int i = 1; i <= lesson::TargetCount; ++i)
+        m_images[i]->OnMouseDown = [this, i] { ImageMouseDown(i); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
-
     // The text boxes are windows of their own and always lie above the other controls.
-    Memo1 = new TMemo(this);
-    Memo1->setGeometry(72, 24, 185, 89);
-    Memo1->SetText("Memo1");
-    Memo2 = new TMemo(this);
-    Memo2->setGeometry(72, 160, 185, 89);
-    Memo2->SetText("Memo2");
     Memo1->raise();
     Memo2->raise();
-    // Named without the headings' colons; the headings point to their boxes.
-    Memo1->setAccessibleName(QStringLiteral("Váš úkol"));
-    Memo2->setAccessibleName(QStringLiteral("Komentář"));
-    Label1->setBuddy(Memo1);
-    Label9->setBuddy(Memo2);
     setTabOrder(Memo1, Memo2);
     m_focus.BuildChain();
-
-    Timer1 = NewTimer(this, 50);
-    Timer2 = NewTimer(this, 5);
-    Timer3 = NewTimer(this, 1000);
-    Timer4 = NewTimer(this, 100);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer3->OnTimer = [this] { Timer3Timer(); };
-    Timer4->OnTimer = [this] { Timer4Timer(); };
-    Timer4->Start();
 }
 
 // Every handler runs in a KeyboardFocus::Handling, so a focus on a control that

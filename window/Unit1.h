@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/LessonPort.h"
+#include "form/StoredForm.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
@@ -35,42 +36,12 @@ using LessonWindowPort = form::LessonPort<TForm1>;
 // description, which is also their stacking order; the text boxes lie above all.
 // It is drawn at the screen's device pixel ratio and can be played from the
 // keyboard (KeyboardFocus).
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public form::StoredControls<QtToolkit> {
     Q_OBJECT
 
 public:
-    using Toolkit = QtToolkit;
-
     TForm1(lesson::LessonState& state, lesson::RandomSource& random);
     ~TForm1() override;
-
-    TTimer* Timer1 = nullptr;
-    TTimer* Timer2 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
-    TSpeedButton* SpeedButton3 = nullptr;
-    TSpeedButton* SpeedButton4 = nullptr;
-    TSpeedButton* SpeedButton5 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image5 = nullptr;
-    TImage* Image6 = nullptr;
-    TImage* Image7 = nullptr;
-    TTimer* Timer3 = nullptr;
-    TTimer* Timer4 = nullptr;
 
     void FormCreate();
     void Timer1Timer();
@@ -101,7 +72,6 @@ public:
     const lesson::LessonState& State() const { return m_state; }
     TargetPictures& Targets() { return m_targets; }
     KeyboardFocus& Focus() { return m_focus; }
-    const lesson::TargetArray<TImage*>& Images() const { return m_images; }
     const CreditTicker& Ticker() const { return m_ticker; }
 
 protected:
@@ -120,7 +90,6 @@ private:
 
     lesson::LessonState& m_state;
     lesson::RandomSource& m_random;
-    lesson::TargetArray<TImage*> m_images;
     TargetPictures m_targets { m_state, m_images };
     QImage m_surface;
     TCanvas m_canvas { &m_surface };
