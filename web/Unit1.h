@@ -26,8 +26,8 @@ class TForm1;
 // Throws when a button picture cannot be read; what came before stays done.
 void ResetLayout();
 
+// The window's routines on the page's toolkit.
 using TargetPictures = form::TargetPictures<PageToolkit>;
-
 using CreditTicker = form::CreditTicker<PageToolkit>;
 // What the lesson sees of the page.
 using LessonWindowPort = form::LessonPort<TForm1>;
