@@ -1,26 +1,7 @@
 #pragma once
 
-#include "lesson/Random.h"
+#include "form/CreditTicker.h"
+#include "window/QtToolkit.h"
 
-#include <QString>
-
-class TCanvas;
-
-// Types the credit line out at the bottom right, one character a tick; every
-// pass after the first in a new shade of red.
-class CreditTicker {
-public:
-    static constexpr int CreditLength = 20;
-
-    explicit CreditTicker(lesson::RandomSource& random);
-
-    // One tick; outerWidth and outerHeight are the window's size with its frame.
-    void CreditStep(TCanvas& canvas, int outerWidth, int outerHeight);
-
-    int CreditPos() const { return m_creditPos; }
-    static QString CreditText();
-
-private:
-    lesson::RandomSource& m_random;
-    int m_creditPos = 0;
-};
+// The credit line typed on the window's own surface.
+using CreditTicker = form::CreditTicker<QtToolkit>;

@@ -1,5 +1,6 @@
 #include "window/Unit1.h"
 
+#include "form/Layout.h"
 #include "window/Fonts.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
@@ -19,29 +20,9 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// Origin of the layout that ResetLayout computes; 0 until its first run.
-int LayoutTop = 0;
-int LayoutLeft = 0;
-
 QFont WindowFont()
 {
     return TahomaFont(11);
-}
-
-TLabel* NewLabel(QWidget* parent, int left, int top, const char* caption)
-{
-    auto* label = new TLabel(parent);
-    label->move(left, top);
-    label->SetCaption(caption);
-    return label;
-}
-
-TSpeedButton* NewSpeedButton(QWidget* parent, int left, bool enabled)
-{
-    auto* button = new TSpeedButton(parent);
-    button->setGeometry(left, 504, 23, 22);
-    button->SetEnabled(enabled);
-    return button;
 }
 
 // A clear image on pages the system hands out only when first written, so
@@ -55,13 +36,6 @@ QImage ClearImage(QSize size)
         throw std::bad_alloc();
     return QImage(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
         QImage::Format_ARGB32_Premultiplied, [](void* block) { std::free(block); }, pixels);
-}
-
-TTimer* NewTimer(QObject* parent, int interval)
-{
-    auto* timer = new TTimer(parent);
-    timer->SetInterval(interval);
-    return timer;
 }
 
 }
@@ -82,12 +56,12 @@ TForm1::~TForm1()
 
 void TForm1::BuildControls()
 {
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QtToolkit::TextOf(form::StoredCaption));
     setFont(WindowFont());
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
-    resize(792, 566);
+    resize(form::StoredClientWidth, form::StoredClientHeight);
     // The paint covers all it is given (the window's colour, the surface over
     // it), so Qt need not fill the window's background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -99,70 +73,61 @@ void TForm1::BuildControls()
     // canvas; no repaint is queued for it.
     m_canvas.OnChange = [this](const QRect& rect) { repaint(rect); };
 
-    Label1 = NewLabel(this, 424, 96, "Label1");
-    Label2 = NewLabel(this, 424, 120, "Label2");
-    Label3 = NewLabel(this, 424, 144, "Label3");
-    Label4 = NewLabel(this, 424, 168, "Label4");
-    Label5 = NewLabel(this, 432, 192, "Label5");
-    Label6 = NewLabel(this, 432, 216, "Label6");
-    Label7 = NewLabel(this, 432, 248, "Label7");
-    Label8 = NewLabel(this, 72, 288, "Label8");
-    Label8->setFont(WindowFont());
-    Label8->SetFontColor(clRed);
-    Label8->SetAlerting(true);
-    Label9 = NewLabel(this, 440, 304, "Label9");
+    // Creates the window's controls, each in its own place on the window.
+    struct WindowControls {
+        QWidget* window;
 
-    struct StoredImage {
-        int top;
-        int height;
+        TLabel* Label(int left, int top, const QString& caption) const
+        {
+            auto* label = new TLabel(window);
+            label->move(left, top);
+            label->SetCaption(caption);
+            return label;
+        }
+        TImage* Image(int left, int top, int width, int height) const
+        {
+            auto* image = new TImage(window);
+            image->setGeometry(left, top, width, height);
+            return image;
+        }
+        TSpeedButton* SpeedButton(int left, int top, int width, int height, bool enabled) const
+        {
+            auto* button = new TSpeedButton(window);
+            button->setGeometry(left, top, width, height);
+            button->SetEnabled(enabled);
+            return button;
+        }
+        TMemo* Memo(int left, int top, int width, int height, const QString& text) const
+        {
+            auto* memo = new TMemo(window);
+            memo->setGeometry(left, top, width, height);
+            memo->SetText(text.toStdString());
+            return memo;
+        }
+        TTimer* Timer(int interval) const
+        {
+            auto* timer = new TTimer(window);
+            timer->SetInterval(interval);
+            return timer;
+        }
     };
-    const StoredImage images[] = { { 120, 37 }, { 168, 41 }, { 224, 41 }, { 280, 41 }, { 327, 33 }, { 384, 33 }, { 424, 33 } };
-    TImage** fields[] = { &Image1, &Image2, &Image3, &Image4, &Image5, &Image6, &Image7 };
-    for (int i = 1; i <= lesson::TargetCount; ++i) {
-        auto* image = new TImage(this);
-        image->setGeometry(536, images[i - 1].top, 41, images[i - 1].height);
-        image->OnMouseDown = [this, i] { ImageMouseDown(i); };
-        *fields[i - 1] = image;
-        m_images[i] = image;
-    }
+    BuildStoredControls(*this, WindowControls { this });
 
-    SpeedButton1 = NewSpeedButton(this, 104, true);
-    SpeedButton2 = NewSpeedButton(this, 139, false);
-    SpeedButton3 = NewSpeedButton(this, 168, false);
-    SpeedButton4 = NewSpeedButton(this, 200, true);
-    SpeedButton5 = NewSpeedButton(this, 232, false);
+    // Its own font, which later changes of the window's leave alone.
+    Label8->setFont(WindowFont());
+    Label8->SetAlerting(true);
+    for (int i = 1; i <= lesson::TargetCount; ++i)
+        m_images[i]->OnMouseDown = [this, i] { ImageMouseDown(i); };
     SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
     SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
     SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
     SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
     SpeedButton5->OnClick = [this] { SpeedButton5Click(); };
-
     // The text boxes are windows of their own and always lie above the other controls.
-    Memo1 = new TMemo(this);
-    Memo1->setGeometry(72, 24, 185, 89);
-    Memo1->SetText("Memo1");
-    Memo2 = new TMemo(this);
-    Memo2->setGeometry(72, 160, 185, 89);
-    Memo2->SetText("Memo2");
     Memo1->raise();
     Memo2->raise();
-    // Named without the headings' colons; the headings point to their boxes.
-    Memo1->setAccessibleName(QStringLiteral("Váš úkol"));
-    Memo2->setAccessibleName(QStringLiteral("Komentář"));
-    Label1->setBuddy(Memo1);
-    Label9->setBuddy(Memo2);
     setTabOrder(Memo1, Memo2);
     m_focus.BuildChain();
-
-    Timer1 = NewTimer(this, 50);
-    Timer2 = NewTimer(this, 5);
-    Timer3 = NewTimer(this, 1000);
-    Timer4 = NewTimer(this, 100);
-    Timer1->OnTimer = [this] { Timer1Timer(); };
-    Timer2->OnTimer = [this] { Timer2Timer(); };
-    Timer3->OnTimer = [this] { Timer3Timer(); };
-    Timer4->OnTimer = [this] { Timer4Timer(); };
-    Timer4->Start();
 }
 
 // Every handler runs in a KeyboardFocus::Handling, so a focus on a control that
@@ -355,24 +320,6 @@ void TForm1::paintEvent(QPaintEvent* event)
         QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
-// --- What the lesson sees ---------------------------------------------------
-
-lesson::MemoControl& LessonWindowPort::Memo1() { return *m_form.Memo1; }
-lesson::MemoControl& LessonWindowPort::Memo2() { return *m_form.Memo2; }
-lesson::LabelControl& LessonWindowPort::Label8() { return *m_form.Label8; }
-lesson::ButtonControl& LessonWindowPort::SpeedButton1() { return *m_form.SpeedButton1; }
-lesson::ButtonControl& LessonWindowPort::SpeedButton5() { return *m_form.SpeedButton5; }
-lesson::TimerControl& LessonWindowPort::Timer1() { return *m_form.Timer1; }
-lesson::TimerControl& LessonWindowPort::Timer2() { return *m_form.Timer2; }
-lesson::TimerControl& LessonWindowPort::Timer3() { return *m_form.Timer3; }
-void LessonWindowPort::ResetLayout() { ::ResetLayout(); }
-void LessonWindowPort::PrepareTargetPictures() { m_form.Targets().PrepareTargetPictures(); }
-void LessonWindowPort::DrawDiscs() { m_form.Targets().DrawDiscs(); }
-void LessonWindowPort::WriteNumbers() { m_form.Targets().WriteNumbers(); }
-void LessonWindowPort::RedrawNumbers() { m_form.Targets().RedrawNumbers(); }
-void LessonWindowPort::MarkTarget(int target) { m_form.Targets().MarkTarget(target); }
-void LessonWindowPort::PlaceTargets() { m_form.Targets().PlaceTargets(); }
-
 // --- Start-up and layout ----------------------------------------------------
 
 std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random)
@@ -383,71 +330,4 @@ std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSou
     return form;
 }
 
-void ResetLayout()
-{
-    TForm1& f = *Form1;
-    f.setWindowTitle(QStringLiteral("Hledání maxima"));
-    f.SetOuterSize(800, 600);
-    LayoutTop = 51;
-    LayoutLeft = 51;
-    f.SpeedButton1->SetEnabled(true);
-    f.Label1->SetFontBold(true);
-    f.Label1->SetFontPointSize(12);
-    f.Label1->SetCaption("Váš úkol:");
-    f.Label1->SetTop(LayoutTop - 20);
-    f.Label1->SetLeft(LayoutLeft + 425);
-    f.Label2->SetFontBold(true);
-    f.Label2->SetFontColor(clBlue);
-    f.Label2->SetCaption("");
-    for (TLabel* label : { f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 })
-        label->SetCaption("");
-    f.Label9->SetFontBold(true);
-    f.Label9->SetLeft(LayoutLeft - 40);
-    f.Label9->SetCaption("Komentář:");
-    f.Label6->SetLeft(218);
-    f.Label6->SetTop(560);
-    f.Label7->SetLeft(f.Label6->Left() + 75);
-    f.Label7->SetTop(f.Label6->Top());
-    f.Label8->Hide();
-    f.Label8->SetFontColor(clRed);
-    f.Label8->SetTop(3);
-    f.Random().Randomize();
-    f.Memo1->SetTop(LayoutTop);
-    f.Memo1->SetLeft(LayoutLeft + 425);
-    f.Memo1->SetWidth(270);
-    f.Memo1->SetHeight(336);
-    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton4, f.SpeedButton5 }) {
-        button->SetWidth(33);
-        button->SetHeight(33);
-    }
-    f.SpeedButton4->SetLeft(LayoutLeft - 3);
-    const int rowLeft = f.SpeedButton4->Left();
-    const int buttonWidth = f.SpeedButton4->Width();
-    f.SpeedButton3->SetLeft(rowLeft + 1 * buttonWidth);
-    f.SpeedButton1->SetLeft(rowLeft + 2 * buttonWidth);
-    f.SpeedButton2->SetLeft(rowLeft + 3 * buttonWidth);
-    f.SpeedButton5->SetLeft(rowLeft + 4 * buttonWidth);
-    f.SpeedButton4->SetTop(520);
-    for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton5 })
-        button->SetTop(f.SpeedButton4->Top());
-    f.SpeedButton4->LoadPictureFromFile(QStringLiteral("Pocatek.bmp"));
-    f.SpeedButton3->LoadPictureFromFile(QStringLiteral("KrokZpet.bmp"));
-    f.SpeedButton1->LoadPictureFromFile(QStringLiteral("Spustit.bmp"));
-    f.SpeedButton2->LoadPictureFromFile(QStringLiteral("Zastavit.bmp"));
-    f.SpeedButton5->LoadPictureFromFile(QStringLiteral("KrokVpred.bmp"));
-    f.SpeedButton5->SetShowHint(true);
-    f.SpeedButton5->SetHint(QStringLiteral("Přechod na další úlohu"));
-    f.SpeedButton4->SetShowHint(true);
-    f.SpeedButton4->SetHint(QStringLiteral("Nové zadání"));
-    f.SpeedButton3->SetShowHint(true);
-    f.SpeedButton3->SetHint(QStringLiteral("Nevyužito"));
-    f.SpeedButton2->SetShowHint(true);
-    f.SpeedButton2->SetHint(QStringLiteral("Nevyužito"));
-    f.SpeedButton1->SetShowHint(true);
-    f.SpeedButton1->SetHint(QStringLiteral("Spustit úlohu"));
-    f.Label9->SetTop(f.SpeedButton4->Top() - 75);
-    f.Memo2->SetLeft(LayoutLeft - 40);
-    f.Memo2->SetHeight(50);
-    f.Memo2->SetWidth(736);
-    f.Memo2->SetTop(f.Label9->Top() + 20);
-}
+void ResetLayout() { form::ResetLayoutOn(*Form1); }

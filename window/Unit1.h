@@ -1,11 +1,13 @@
 #pragma once
 
+#include "form/LessonPort.h"
+#include "form/StoredForm.h"
 #include "lesson/LessonFlow.h"
 #include "lesson/LessonState.h"
-#include "lesson/LessonWindow.h"
 #include "lesson/Random.h"
 #include "window/CreditTicker.h"
 #include "window/KeyboardFocus.h"
+#include "window/QtToolkit.h"
 #include "window/TargetPictures.h"
 #include "window/toolkit/Canvas.h"
 #include "window/toolkit/Image.h"
@@ -23,72 +25,23 @@
 
 class TForm1;
 
+// Gives the window its caption, size, layout, fonts, button pictures and hints.
+// Throws when a button picture cannot be read; what came before stays done.
+void ResetLayout();
+
 // What the lesson sees of the window.
-class LessonWindowPort final : public lesson::LessonWindow {
-public:
-    explicit LessonWindowPort(TForm1& form)
-        : m_form(form)
-    {
-    }
-
-    lesson::MemoControl& Memo1() override;
-    lesson::MemoControl& Memo2() override;
-    lesson::LabelControl& Label8() override;
-    lesson::ButtonControl& SpeedButton1() override;
-    lesson::ButtonControl& SpeedButton5() override;
-    lesson::TimerControl& Timer1() override;
-    lesson::TimerControl& Timer2() override;
-    lesson::TimerControl& Timer3() override;
-    void ResetLayout() override;
-    void PrepareTargetPictures() override;
-    void DrawDiscs() override;
-    void WriteNumbers() override;
-    void RedrawNumbers() override;
-    void MarkTarget(int target) override;
-    void PlaceTargets() override;
-
-private:
-    TForm1& m_form;
-};
+using LessonWindowPort = form::LessonPort<TForm1>;
 
 // The lesson window. Its controls are built in the order of the window's
 // description, which is also their stacking order; the text boxes lie above all.
 // It is drawn at the screen's device pixel ratio and can be played from the
 // keyboard (KeyboardFocus).
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public form::StoredControls<QtToolkit> {
     Q_OBJECT
 
 public:
     TForm1(lesson::LessonState& state, lesson::RandomSource& random);
     ~TForm1() override;
-
-    TTimer* Timer1 = nullptr;
-    TTimer* Timer2 = nullptr;
-    TMemo* Memo1 = nullptr;
-    TLabel* Label1 = nullptr;
-    TLabel* Label2 = nullptr;
-    TLabel* Label3 = nullptr;
-    TLabel* Label4 = nullptr;
-    TLabel* Label5 = nullptr;
-    TLabel* Label6 = nullptr;
-    TLabel* Label7 = nullptr;
-    TLabel* Label8 = nullptr;
-    TLabel* Label9 = nullptr;
-    TSpeedButton* SpeedButton1 = nullptr;
-    TSpeedButton* SpeedButton2 = nullptr;
-    TSpeedButton* SpeedButton3 = nullptr;
-    TSpeedButton* SpeedButton4 = nullptr;
-    TSpeedButton* SpeedButton5 = nullptr;
-    TMemo* Memo2 = nullptr;
-    TImage* Image1 = nullptr;
-    TImage* Image2 = nullptr;
-    TImage* Image3 = nullptr;
-    TImage* Image4 = nullptr;
-    TImage* Image5 = nullptr;
-    TImage* Image6 = nullptr;
-    TImage* Image7 = nullptr;
-    TTimer* Timer3 = nullptr;
-    TTimer* Timer4 = nullptr;
 
     void FormCreate();
     void Timer1Timer();
@@ -108,6 +61,7 @@ public:
     TCanvas& Canvas();
     const QImage& Surface() const { return m_surface; }
 
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
     // The outer size, frame and title bar included.
     int Width() const;
     int Height() const;
@@ -118,7 +72,6 @@ public:
     const lesson::LessonState& State() const { return m_state; }
     TargetPictures& Targets() { return m_targets; }
     KeyboardFocus& Focus() { return m_focus; }
-    const lesson::TargetArray<TImage*>& Images() const { return m_images; }
     const CreditTicker& Ticker() const { return m_ticker; }
 
 protected:
@@ -137,13 +90,12 @@ private:
 
     lesson::LessonState& m_state;
     lesson::RandomSource& m_random;
-    lesson::TargetArray<TImage*> m_images;
     TargetPictures m_targets { m_state, m_images };
     QImage m_surface;
     TCanvas m_canvas { &m_surface };
     KeyboardFocus m_focus { *this };
     CreditTicker m_ticker { m_random };
-    LessonWindowPort m_port { *this };
+    LessonWindowPort m_port { *this, ::ResetLayout };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };
     QSize m_outerSize;
     bool m_outerSizeAwaitsFrame = false;
@@ -154,7 +106,3 @@ extern TForm1* Form1;
 
 // Builds the window and runs its creation handler, as the application creates its main form.
 std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random);
-
-// Gives the window its caption, size, layout, fonts, button pictures and hints.
-// Throws when a button picture cannot be read; what came before stays done.
-void ResetLayout();

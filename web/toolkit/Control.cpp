@@ -23,7 +23,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     hm_page_set_bounds(Id(), left, top, width, height);
 }
 
-void TControl::SetAccessibleName(const char* name)
+void TControl::SetAccessibleName(const std::string& name)
 {
-    hm_page_set_accessible_name(Id(), name);
+    hm_page_set_accessible_name(Id(), name.c_str());
 }

@@ -2,6 +2,8 @@
 
 #include "web/toolkit/Component.h"
 
+#include <string>
+
 // What every control on the page has, as VCL's TControl: a place and a size in
 // the client area. Setting the value a control already has leaves it alone.
 class TControl : public TComponent {
@@ -19,7 +21,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-    void SetAccessibleName(const char* name);
+    void SetAccessibleName(const std::string& name);
 
 private:
     int m_left = 0;

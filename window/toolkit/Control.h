@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What every control on the window has, as VCL's TControl: a place and a size,
 // where setting the value a control already has leaves it alone (no move, no repaint).
 template <typename Widget>
@@ -26,6 +28,14 @@ public:
     {
         if (height != this->height())
             this->resize(this->width(), height);
+    }
+
+    // The name assistive technology knows the control by; a name the control
+    // already has is not told again.
+    void SetAccessibleName(const QString& name)
+    {
+        if (name != this->accessibleName())
+            this->setAccessibleName(name);
     }
 
     int Left() const { return this->x(); }

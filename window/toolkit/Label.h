@@ -45,6 +45,10 @@ public:
     void SetAlerting(bool alerting) { m_alerting = alerting; }
     bool Alerting() const { return m_alerting; }
 
+    // The control the label names: assistive technology reads the label as its
+    // name, and the label's mnemonic gives it the focus.
+    void SetFocusControl(QWidget& control) { setBuddy(&control); }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

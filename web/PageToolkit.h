@@ -1,0 +1,70 @@
+#pragma once
+
+#include "form/Colors.h"
+#include "lesson/LessonState.h"
+#include "lesson/TargetArray.h"
+#include "web/toolkit/Canvas.h"
+#include "web/toolkit/Colors.h"
+#include "web/toolkit/Image.h"
+#include "web/toolkit/Label.h"
+#include "web/toolkit/Memo.h"
+#include "web/toolkit/SpeedButton.h"
+#include "web/toolkit/Timer.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+// The page's toolkit as the lesson window's shared routines (form/) use it.
+struct PageToolkit {
+    using TCanvas = ::TCanvas;
+    using TImage = ::TImage;
+    using TLabel = ::TLabel;
+    using TMemo = ::TMemo;
+    using TSpeedButton = ::TSpeedButton;
+    using TTimer = ::TTimer;
+    using String = std::string;
+
+    static std::string TextOf(std::string_view utf8) { return std::string(utf8); }
+
+    // The page takes 0xRRGGBB; its system colours are the desktop palette's.
+    static constexpr Color ColorOf(form::TColor color)
+    {
+        switch (color) {
+        case form::clBtnFace:
+            return clBtnFace;
+        case form::clWindowText:
+            return clWindowText;
+        default:
+            return Color(form::RedOf(color)) << 16 | Color(form::GreenOf(color)) << 8 | Color(form::BlueOf(color));
+        }
+    }
+
+    static void SetFontName(TCanvas& canvas, std::string_view name) { canvas.FontName = name; }
+
+    // Points at 96 pixels per inch, as the desktop's layout was made: 16 pt is 21 px.
+    static void SetFontSize(TCanvas& canvas, int points)
+    {
+        canvas.FontPixelSize = static_cast<int>(std::lround(points * 96.0 / 72.0));
+    }
+
+    // A new picture's canvas already writes in the window's face.
+    static void NewPicture(TCanvas&) {}
+
+    // Some part of the target's picture lies inside the play area.
+    static bool InSight(const lesson::LessonState& state, const TImage& image)
+    {
+        return image.HasPicture()
+            && image.Left() + image.Width() > state.Margin && image.Left() < state.RightLimit
+            && image.Top() + image.Height() > 0 && image.Top() < state.BottomLimit;
+    }
+
+    // The page takes a target out of sight out of the tab chain and the
+    // accessibility tree, and shows a marked one as pressed.
+    static void ShowTargetStates(const lesson::LessonState& state, const lesson::TargetArray<TImage*>& images,
+        const lesson::TargetArray<bool>& marked)
+    {
+        for (int i = 1; i <= lesson::TargetCount; ++i)
+            images[i]->SetTargetState(InSight(state, *images[i]), marked[i]);
+    }
+};

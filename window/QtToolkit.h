@@ -1,0 +1,72 @@
+#pragma once
+
+#include "form/Colors.h"
+#include "lesson/LessonState.h"
+#include "lesson/TargetArray.h"
+#include "window/Fonts.h"
+#include "window/toolkit/Canvas.h"
+#include "window/toolkit/Colors.h"
+#include "window/toolkit/Image.h"
+#include "window/toolkit/Label.h"
+#include "window/toolkit/Memo.h"
+#include "window/toolkit/SpeedButton.h"
+#include "window/toolkit/Timer.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <QtMath>
+
+#include <string_view>
+
+// The Qt toolkit as the lesson window's shared routines (form/) use it.
+struct QtToolkit {
+    using TCanvas = ::TCanvas;
+    using TImage = ::TImage;
+    using TLabel = ::TLabel;
+    using TMemo = ::TMemo;
+    using TSpeedButton = ::TSpeedButton;
+    using TTimer = ::TTimer;
+    using String = QString;
+
+    static QString TextOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+    // The system colours follow the application palette.
+    static QColor ColorOf(form::TColor color)
+    {
+        switch (color) {
+        case form::clBtnFace:
+            return clBtnFace();
+        case form::clWindowText:
+            return clWindowText();
+        default:
+            return ColorFromBgr(color);
+        }
+    }
+
+    static void SetFontName(TCanvas& canvas, std::string_view name) { canvas.Font.setFamily(TextOf(name)); }
+
+    // Points to pixels with the primary screen's logical DPI, as Windows does:
+    // 16 pt is 21 px at 96 dpi.
+    static void SetFontSize(TCanvas& canvas, int points)
+    {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+        canvas.Font.setPixelSize(qRound(points * dpi / 72.0));
+    }
+
+    // A picture writes in the window's face, as a new bitmap's canvas does in the system's.
+    static void NewPicture(TCanvas& canvas) { canvas.Font = TahomaFont(11); }
+
+    // A marked target reads as checked to assistive technology; whether it is in
+    // sight the picture tells by itself as it moves.
+    static void ShowTargetStates(const lesson::LessonState&, const lesson::TargetArray<TImage*>& images,
+        const lesson::TargetArray<bool>& marked)
+    {
+        for (int i = 1; i <= lesson::TargetCount; ++i) {
+            if (images[i]->HasPicture())
+                images[i]->SetMarked(marked[i]);
+        }
+    }
+};
