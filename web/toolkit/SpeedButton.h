@@ -26,7 +26,7 @@ public:
     void ReadFilesBeforeClick(const std::vector<std::string>& bareNames);
 
     void SetEnabled(bool enabled) override;
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const override { return m_enabled; }
 
     void SetShowHint(bool showHint);
     void SetHint(const std::string& hint);
