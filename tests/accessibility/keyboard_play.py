@@ -5,58 +5,21 @@ AT-SPI, every action is a key press (xdotool).
 Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
     keyboard_play.py PROGRAM ASSETS_DIR [SCREENSHOT]
 """
+import functools
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+import atspi_client
+from atspi_client import check, descendants, finish, lesson_window
+
+# A passing target is in sight for a short while: look often.
+wait_for = functools.partial(atspi_client.wait_for, poll=0.02)
 
 PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
 SHOT = sys.argv[3] if len(sys.argv) > 3 else None
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-        print("ok   " + what)
-    else:
-        failures.append(what)
-        print("FAIL " + what)
-
-
-def wait_for(find, seconds, what):
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = find()
-        except Exception:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise SystemExit("FAIL no " + what + " within %d s" % seconds)
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.02)
-
-
-def lesson_window():
-    for application in pyatspi.Registry.getDesktop(0):
-        for window in application or []:
-            if window is not None and window.name == "Hledání maxima":
-                return window
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def focused(window):
@@ -155,5 +118,4 @@ finally:
     lesson.terminate()
     lesson.wait(timeout=10)
 
-print("keyboard play: %d passed, %d failed" % (passed, len(failures)))
-sys.exit(1 if failures else 0)
+finish("keyboard play")

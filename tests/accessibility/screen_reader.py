@@ -7,59 +7,12 @@ with_accessibility_bus.sh:  screen_reader.py PROGRAM ASSETS_DIR
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_client import check, descendants, finish, lesson_window, wait_for
 
 PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
-failures = []
-passed = 0
-
-
-def check(condition, what):
-    global passed
-    if condition:
-        passed += 1
-        print("ok   " + what)
-    else:
-        failures.append(what)
-        print("FAIL " + what)
-
-
-def wait_for(find, seconds, what):
-    """Polls find() (which may raise while the tree is still being built) until
-    it gives something; bounded, so a missing registry or program fails."""
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = find()
-        except Exception:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise SystemExit("FAIL no " + what + " within %d s" % seconds)
-        GLib.MainContext.default().iteration(False)
-        time.sleep(0.05)
-
-
-def lesson_window():
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for window in application:
-            if window is not None and window.name == "Hledání maxima":
-                return window
-    return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def states(node):
@@ -191,5 +144,4 @@ finally:
     lesson.terminate()
     lesson.wait(timeout=10)
 
-print("screen reader: %d passed, %d failed" % (passed, len(failures)))
-sys.exit(1 if failures else 0)
+finish("screen reader")
