@@ -29,21 +29,6 @@ const QString Introduction = QStringList {
 const QString StartPrompt = QStringLiteral("Nyní stiskněte tlačítko s označením \"Spustit úlohu\"");
 const QString FirstTaskPrompt = QStringLiteral("Najděte nejvyšší číslo a klikněte na něj myší");
 const QString SecondTaskPrompt = QStringLiteral("Nyní najděte nejvyšší číslo a klikněte na něj myší");
-const QString Warning = QStringLiteral("BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE.");
-
-QString FirstPraise(int max)
-{
-    return QStringLiteral("Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu %1.\n \n"
-                          "Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.")
-        .arg(max);
-}
-
-QString SecondPraise(int max)
-{
-    return QStringLiteral("Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je %1, tak jak jste označili.\n  \n"
-                          "Pokud jste skutečně přišli na strategii hledání maxima, zkuste již napsat algoritmus. Pomoc můžete hledat v následné animaci.")
-        .arg(max);
-}
 
 }
 

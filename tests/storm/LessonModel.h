@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/window/ExpectedTexts.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -101,9 +103,9 @@ extern const QString Introduction; // the 14 lines of Memo1, one paragraph each
 extern const QString StartPrompt;
 extern const QString FirstTaskPrompt;
 extern const QString SecondTaskPrompt;
-extern const QString Warning;
-QString FirstPraise(int max);
-QString SecondPraise(int max);
+using expected::FirstPraise;
+using expected::SecondPraise;
+using expected::Warning;
 }
 
 }
