@@ -5,8 +5,18 @@
 // --tick MS --draw each wake-up also shows what the lesson at least has to show
 // then: at 100 ms one new character on the screen, as the credit ticker types
 // it, and faster than that a 40 × 40 square moved one pixel, as a passing
-// target moves.
+// target moves. With --controls it shows what the lesson's window shows at its
+// start, written straight with Qt's own widgets: the labels in their fonts, the
+// two text boxes with their texts, the five buttons with their pictures and
+// seven numbered discs, which is what such a window costs before any lesson.
 #include "Probe.h"
+
+#include "lesson/LessonTexts.h"
+
+#include <QFont>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
 
 #include <QLabel>
 #include <QPainter>
@@ -41,6 +51,68 @@ private:
     int m_position = 0;
 };
 
+class Disc : public QWidget {
+public:
+    Disc(int number, QWidget* parent)
+        : QWidget(parent)
+        , m_number(QString::number(number))
+    {
+        resize(40, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setBrush(QColor(250, 250, 170));
+        painter.drawEllipse(0, 0, 39, 39);
+        QFont face(QStringLiteral("Tahoma"));
+        face.setPixelSize(21);
+        painter.setFont(face);
+        painter.drawText(10, 10 + painter.fontMetrics().ascent(), m_number);
+    }
+
+private:
+    QString m_number;
+};
+
+QString TextOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+void AddControls(QWidget& window)
+{
+    QFont face(QStringLiteral("Tahoma"));
+    face.setPixelSize(11);
+    window.setFont(face);
+    QFont heading = face;
+    heading.setBold(true);
+    heading.setPointSize(12);
+    QFont bold = face;
+    bold.setBold(true);
+    auto* task = new QLabel(QStringLiteral("Váš úkol:"), &window);
+    task->setFont(heading);
+    task->move(476, 31);
+    auto* comment = new QLabel(QStringLiteral("Komentář:"), &window);
+    comment->setFont(bold);
+    comment->move(11, 445);
+    auto* introduction = new QPlainTextEdit(&window);
+    QString text;
+    for (std::string_view line : lesson::texts::Introduction)
+        text += TextOf(line) + u'\n';
+    introduction->setPlainText(text);
+    introduction->setGeometry(476, 51, 270, 336);
+    auto* prompt = new QPlainTextEdit(TextOf(lesson::texts::StartPrompt), &window);
+    prompt->setGeometry(11, 465, 736, 50);
+    const char* pictures[] = { "Pocatek.bmp", "KrokZpet.bmp", "Spustit.bmp", "Zastavit.bmp", "KrokVpred.bmp" };
+    for (int i = 0; i < 5; ++i) {
+        auto* button = new QToolButton(&window);
+        button->setIcon(QPixmap(QString::fromLatin1(pictures[i])));
+        button->setAutoRaise(true);
+        button->setGeometry(48 + 33 * i, 520, 33, 33);
+    }
+    for (int i = 0; i < 7; ++i)
+        (new Disc(10 + 13 * i, &window))->move(51 + 55 * i, 60 + 20 * (i % 3));
+}
+
 }
 
 int main(int argc, char* argv[])
@@ -59,6 +131,8 @@ int main(int argc, char* argv[])
             interval = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--draw") == 0) {
             draw = true;
+        } else if (std::strcmp(argv[i], "--controls") == 0) {
+            AddControls(window);
         }
     }
     if (interval > 0) {

@@ -158,24 +158,22 @@ private:
     }
 
     // The time to the first painted frame, and the memory of the windows at
-    // rest: the bare window, the bare window with a label and each lesson in
-    // turn, each round in another order.
+    // rest: each kind of bare window and each lesson in turn, each round in
+    // another order.
     void MeasureStarts()
     {
-        const std::size_t kinds = m_subjects.size() + 2;
+        const std::size_t kinds = m_subjects.size() + m_bareKinds.size();
         for (int start = 0; start < m_settings.Starts; ++start) {
             for (std::size_t turn = 0; turn < kinds; ++turn) {
                 const std::size_t kind = (std::size_t(start) + turn) % kinds;
-                const bool bare = kind >= m_subjects.size();
-                const bool text = kind == m_subjects.size() + 1;
-                Child child(bare ? BareOptions(text ? std::vector<std::string> { "--text" } : std::vector<std::string> {})
-                                 : DriverOptions(m_subjects[kind].Driver));
-                const Report frame = Expect(child, "frame", 30, bare ? "the bare window" : "the lesson");
+                BareKind* bare = kind >= m_subjects.size() ? &m_bareKinds[kind - m_subjects.size()] : nullptr;
+                Child child(bare ? BareOptions(bare->Options) : DriverOptions(m_subjects[kind].Driver));
+                const Report frame = Expect(child, "frame", 30, bare ? bare->Name.c_str() : "the lesson");
                 const double ms = double(frame.MonotonicNs - child.StartedNs()) / 1e6;
                 if (bare) {
-                    (text ? m_textFrameMs : m_bareFrameMs).Add(ms);
+                    bare->FrameMs.Add(ms);
                     Sleep(0.5);
-                    (text ? m_textRssMib : m_bareRssMib).Add(double(child.PeakRssKib()) / 1024);
+                    bare->RssMib.Add(double(child.PeakRssKib()) / 1024);
                 } else {
                     m_subjects[kind].FrameMs.Add(ms);
                 }
@@ -311,8 +309,11 @@ private:
 
     void Print(const Subject& s) const
     {
-        const Reference bare { "bare window", &m_bareFrameMs };
-        const Reference text { "bare window with a label", &m_textFrameMs };
+        std::vector<Reference> frames, memory;
+        for (const BareKind& kind : m_bareKinds) {
+            frames.push_back({ kind.Name, &kind.FrameMs });
+            memory.push_back({ kind.Name, &kind.RssMib });
+        }
         PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
         PrintFigure(s.Name + "longest_tick_wait_busy_ms", s.BusyLongestWaitMs, "ms", 1, "runs");
@@ -322,9 +323,8 @@ private:
         PrintFigure(s.Name + "idle_cpu_percent", s.IdleCpu, "%", 3, "measures",
             { { "bare window", &m_bareIdleCpu }, { "bare window with a 100 ms timer that does nothing", &m_idleTickingCpu },
                 { "bare window typing a character every 100 ms", &m_idleTypingCpu } });
-        PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", { bare, text });
-        PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures",
-            { { "bare window", &m_bareRssMib }, { "bare window with a label", &m_textRssMib } }, Beside::Difference);
+        PrintFigure(s.Name + "first_frame_ms", s.FrameMs, "ms", 1, "starts", frames);
+        PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures", memory, Beside::Difference);
         PrintFigure(s.Name + "repaint_px_per_tick", s.PixelsPerTick, "px", 0, "runs");
     }
 
@@ -333,7 +333,18 @@ private:
     std::string m_display;
     std::unique_ptr<Child> m_xvfb;
     std::vector<Subject> m_subjects;
-    Samples m_bareIdleCpu, m_bareFrameMs, m_bareRssMib, m_textFrameMs, m_textRssMib, m_tickingCpu, m_idleTickingCpu, m_movingCpu, m_idleTypingCpu;
+    // The bare windows the lesson's start is measured against.
+    struct BareKind {
+        std::string Name;
+        std::vector<std::string> Options;
+        Samples FrameMs, RssMib;
+    };
+    std::vector<BareKind> m_bareKinds {
+        { "bare window", {}, {}, {} },
+        { "bare window with a label", { "--text" }, {}, {} },
+        { "the lesson's controls in plain Qt widgets", { "--controls" }, {}, {} },
+    };
+    Samples m_bareIdleCpu, m_tickingCpu, m_idleTickingCpu, m_movingCpu, m_idleTypingCpu;
 };
 
 }
