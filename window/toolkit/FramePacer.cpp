@@ -7,15 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::chrono::nanoseconds MonotonicNow()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-}
-
 FramePacer::FramePacer(QWidget* window, Clock clock)
     : QObject(window)
     , m_window(window)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/toolkit/MonotonicClock.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -15,8 +17,7 @@ class QWidget;
 // painted at once, as before.
 class FramePacer : public QObject {
 public:
-    // Monotonic time since an arbitrary origin.
-    using Clock = std::function<std::chrono::nanoseconds()>;
+    using Clock = MonotonicClock;
 
     explicit FramePacer(QWidget* window, Clock clock = {});
 

@@ -4,15 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::chrono::nanoseconds MonotonicNow()
-{
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
-}
-
 TTimer::TTimer(QObject* parent, Clock clock)
     : QObject(parent)
     , m_clock(clock ? std::move(clock) : Clock(MonotonicNow))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lesson/LessonWindow.h"
+#include "window/toolkit/MonotonicClock.h"
 
 #include <QObject>
 #include <QTimer>
@@ -22,8 +23,7 @@
 class TTimer : public QObject, public lesson::TimerControl {
     Q_OBJECT
 public:
-    // Monotonic time since an arbitrary origin.
-    using Clock = std::function<std::chrono::nanoseconds()>;
+    using Clock = MonotonicClock;
 
     explicit TTimer(QObject* parent = nullptr, Clock clock = {});
 
