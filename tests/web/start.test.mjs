@@ -61,7 +61,10 @@ describe('the lesson as it opens', () => {
     for (const target of now.targets) {
       const seen = lookAtTarget(screen, target, 1, inks, Colors.DiscFill);
       assert.deepEqual(seen.problems.slice(0, 5), [], `target ${target.index}`);
-      assert.ok(seen.inkPixels > 40, `target ${target.index} shows digits`);
+      // A 7 inks fewer pixels than a fixed count would ask: each number is held
+      // to half of its own reference ink.
+      const expectedInk = inks[target.number].length;
+      assert.ok(seen.inkPixels >= expectedInk / 2, `target ${target.index} shows digits (${seen.inkPixels} of about ${expectedInk} pixels)`);
       assert.equal(seen.shows, target.number, `target ${target.index} shows ${seen.shows} (${seen.misses} pixels off), named ${target.number}`);
     }
   });
