@@ -104,6 +104,8 @@ protected:
         Memo2->SetAccessibleName(T::TextOf("Komentář"));
         Label1->SetFocusControl(*Memo1);
         Label9->SetFocusControl(*Memo2);
+        // The prompts and verdicts are read out as they come.
+        Memo2->SetAnnounced();
 
         Timer1 = make.Timer(50);
         Timer2 = make.Timer(5);

@@ -190,8 +190,12 @@ void TForm1::SpeedButton5Click()
     const KeyboardFocus::Handling handling(m_focus);
     const bool pressedWithFocus = m_focus.Holds(SpeedButton5);
     m_flow.SpeedButton5Click();
-    if (pressedWithFocus)
+    if (pressedWithFocus) {
+        // The prompt first: told after the focus, it would cut short the first
+        // passing number, which the pupil hears only once.
+        Memo2->AnnounceNow();
         m_focus.ToPassingTargetOrVerdict();
+    }
 }
 
 void TForm1::SpeedButton4Click()

@@ -132,10 +132,7 @@ describe('a screen reader', () => {
     const now = await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
     await lesson.pressTargetWhenFree(now.targets.find(t => t.number !== Lesson.maxOf(now).number).index);
     await lesson.until(n => n.warning.shown);
-    const alerts = named(await lesson.accessibilityTree(), 'alert');
-    assert.equal(alerts.length, 1);
-    assert.equal(alerts[0].live, 'assertive');
-    const text = await lesson.tab.evaluate(`document.querySelector('[role=alert]').textContent`);
-    assert.equal(text, Texts.Warning);
+    const told = (await lesson.liveTexts()).filter(node => node.live === 'assertive');
+    assert.deepEqual(told.map(node => node.text), [Texts.Warning]);
   });
 });

@@ -15,4 +15,9 @@ public:
     void SetText(const std::string& text) override;
     // Appends a new last line.
     void AddLine(const std::string& line) override;
+
+    // What is written into the box is read out by a screen reader, wherever
+    // the focus is: its whole new text, once the event handler that wrote it
+    // is over.
+    void SetAnnounced();
 };

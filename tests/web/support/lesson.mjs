@@ -48,7 +48,7 @@ function readLesson() {
     const box = element.getBoundingClientRect();
     return { left: box.left, top: box.top, width: box.width, height: box.height };
   };
-  const warning = client.querySelector('[role=alert]');
+  const warning = client.querySelector('.label[data-announced]');
   const box = document.getElementById('error-box');
   const active = document.activeElement;
   return {
@@ -222,6 +222,22 @@ export class Lesson {
     return image;
   }
 
+  // The texts inside live regions, each with its region's politeness and
+  // atomicity, and its node's id (a new message is a new node).
+  async liveTexts() {
+    const tree = await this.accessibilityTree();
+    const byId = new Map(tree.map(node => [node.id, node]));
+    const region = node => {
+      for (let up = node; up; up = byId.get(up.parent)) {
+        if (up.live)
+          return up;
+      }
+      return null;
+    };
+    return tree.filter(node => node.role === 'StaticText' && region(node))
+      .map(node => ({ id: node.id, live: region(node).live, atomic: region(node).atomic, text: node.name }));
+  }
+
   // The accessibility tree as a screen reader gets it, as { role, name, ... } nodes.
   async accessibilityTree() {
     const { nodes } = await this.tab.send('Accessibility.getFullAXTree');
@@ -229,7 +245,7 @@ export class Lesson {
       const properties = {};
       for (const property of node.properties ?? [])
         properties[property.name] = property.value.value;
-      return { role: node.role?.value, name: node.name?.value ?? '', ...properties };
+      return { id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '', ...properties };
     });
   }
 }
