@@ -119,7 +119,7 @@ describe('a screen reader', () => {
     const now = await lesson.read();
     const targets = named(tree, 'button').filter(node => node.name.startsWith('Terčík '));
     assert.deepEqual(targets.map(node => node.name), now.targets.map(t => t.name));
-    assert.ok(targets.some(node => node.pressed === 'true'), 'the target just chosen is marked');
+    assert.ok(targets.every(node => node.pressed === undefined), 'the mark is not told: it would be said over the verdict');
   });
 
   test('hears the warning when it appears, and only the target in sight during a run', async () => {

@@ -87,7 +87,7 @@ function readLesson() {
       name: image.getAttribute('aria-label'),
       number: Number((image.getAttribute('aria-label') || '').replace('Terčík ', '')),
       inSight: image.getAttribute('aria-hidden') === 'false',
-      pressed: image.getAttribute('aria-pressed') === 'true',
+      pressed: image.dataset.marked === 'true',
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
@@ -97,16 +97,25 @@ function readLesson() {
 }
 
 export class Lesson {
-  // beforeLoad(tab) may prepare the tab before the page loads.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null } = {}) {
+  // beforeLoad(tab) may prepare the tab before the page loads. With app, the
+  // page opens in a visible app window, as a pupil beside a screen reader has it.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch();
-    const tab = await browser.newTab();
-    await tab.setViewport(1024, 768, scale);
-    if (beforeLoad)
-      await beforeLoad(tab);
+    const browser = await Browser.launch({ app: app ? server.url : null });
+    let tab;
+    if (app) {
+      tab = await browser.appTab(server.url);
+    } else {
+      tab = await browser.newTab();
+      await tab.setViewport(1024, 768, scale);
+      if (beforeLoad)
+        await beforeLoad(tab);
+    }
     const lesson = new Lesson(server, browser, tab, scale);
-    await tab.goto(server.url);
+    if (app)
+      await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
+    else
+      await tab.goto(server.url);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
@@ -223,7 +232,8 @@ export class Lesson {
   }
 
   // The texts inside live regions, each with its region's politeness and
-  // atomicity, and its node's id (a new message is a new node).
+  // atomicity, and its node's id (a new message is a new node); trimmed, as a
+  // message may end in a no-break space that is not heard.
   async liveTexts() {
     const tree = await this.accessibilityTree();
     const byId = new Map(tree.map(node => [node.id, node]));
@@ -235,7 +245,7 @@ export class Lesson {
       return null;
     };
     return tree.filter(node => node.role === 'StaticText' && region(node))
-      .map(node => ({ id: node.id, live: region(node).live, atomic: region(node).atomic, text: node.name }));
+      .map(node => ({ id: node.id, live: region(node).live, atomic: region(node).atomic, text: node.name.trim() }));
   }
 
   // The accessibility tree as a screen reader gets it, as { role, name, ... } nodes.

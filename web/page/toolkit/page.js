@@ -11,8 +11,10 @@ import { Scheduler } from './timers.js';
 
 // Live regions out of sight, so that a screen reader says what appears
 // wherever the focus is: a text box is followed only while it has the focus,
-// and a region that merely shows is not read. Each message is a new node, so
-// the same warning given twice is read twice.
+// and a region that merely shows is not read. Each message is a new node, and
+// every other one ends in a no-break space, which is not heard: Orca takes a
+// text that is inserted twice running for one message, so the same warning
+// given twice would be read once.
 class Announcements {
   constructor(parent) {
     const region = politeness => {
@@ -36,7 +38,8 @@ class Announcements {
 
   say(region, text) {
     const message = region.ownerDocument.createElement('p');
-    message.textContent = text;
+    region.dataset.odd = region.dataset.odd === 'true' ? 'false' : 'true';
+    message.textContent = region.dataset.odd === 'true' ? text : `${text}\u00a0`;
     region.replaceChildren(message);
   }
 }
@@ -329,11 +332,13 @@ export class Page {
   }
 
   // A target out of sight leaves the tab chain and the accessibility tree.
+  // The mark is not told: a screen reader would say it, and its going a second
+  // after the choice, over the warning or the verdict.
   setTargetState(id, inSight, marked) {
     const element = this.control(id).element;
     element.tabIndex = inSight ? 0 : -1;
     element.setAttribute('aria-hidden', String(!inSight));
-    element.setAttribute('aria-pressed', String(marked));
+    element.dataset.marked = String(marked);
   }
 
   // --- Focus ---------------------------------------------------------------
