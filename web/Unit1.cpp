@@ -97,8 +97,12 @@ void TForm1::BuildControls()
     SpeedButton5->OnClick = [this](bool fromKeyboard) {
         const bool fromTarget = m_keyboard.FocusOnTarget();
         SpeedButton5Click();
-        if (fromKeyboard || fromTarget)
+        if (fromKeyboard || fromTarget) {
+            // The focus speaks the passing numbers, each heard only once; the new
+            // prompt would cut the first of them short, so it is left to Komentář.
+            Memo2->ForgoAnnouncement();
             m_keyboard.FollowPassingTarget();
+        }
     };
     // Start-up and every new assignment read the pictures as they are at that moment.
     SpeedButton4->ReadFilesBeforeClick(ButtonPictureFiles());

@@ -191,9 +191,9 @@ void TForm1::SpeedButton5Click()
     const bool pressedWithFocus = m_focus.Holds(SpeedButton5);
     m_flow.SpeedButton5Click();
     if (pressedWithFocus) {
-        // The prompt first: told after the focus, it would cut short the first
-        // passing number, which the pupil hears only once.
-        Memo2->AnnounceNow();
+        // The focus speaks the passing numbers, each heard only once; the new
+        // prompt would cut the first of them short, so it is left to Komentář.
+        Memo2->ForgoAnnouncement();
         m_focus.ToPassingTargetOrVerdict();
     }
 }

@@ -55,8 +55,9 @@ try:
     press("Terčík %d" % greatest, "the right choice", "Return", FIRST_PRAISE % greatest, FIRST_PRAISE_END)
     press("Nové zadání", "Nové zadání", "space", START_PROMPT)
 
-    # Exercise two: the prompt comes before the first passing number, which it
-    # must not cut short; the verdict when the run is over.
+    # Exercise two: nothing cuts short the first passing number, which the pupil
+    # hears only once (the new prompt stays in Komentář); the verdict when the
+    # run is over.
     check(tab_to(window, "Spustit úlohu"), "Tab reaches 'Spustit úlohu' again")
     key("space")
     wait_for(lambda: (focused_name(window) or "").startswith("Terčík"), 5, "the focus on a target")
@@ -73,10 +74,9 @@ try:
     key("space")
     check(orca.hears(since, SECOND_PRAISE % greatest, seconds=30), "the end of the run: Orca says the praise")
     said = orca.spoken()[since:]
-    check(any(SECOND_TASK in text for text in said), "Exercise two: Orca says %r" % SECOND_TASK)
     first_number = next(i for i, text in enumerate(said) if text.startswith("Terčík"))
-    check(any(SECOND_TASK in text for text in said[:first_number]),
-          "Exercise two: the prompt comes before the first passing number (%r)" % said[first_number])
+    check(not any(SECOND_TASK in text for text in said[first_number:]),
+          "Exercise two: the prompt is not said over the first passing number (%r)" % said[first_number])
 finally:
     lesson.terminate()
     lesson.wait(timeout=10)

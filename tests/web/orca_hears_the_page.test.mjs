@@ -69,4 +69,22 @@ test('Orca says the prompts, every warning and the praise as they appear', async
   }
   now = await lesson.read();
   assert.equal(now.memo2, Texts.StartPrompt);
+
+  // Exercise two: nothing cuts short the first passing number, which the pupil
+  // hears only once (the new prompt stays in Komentář); the verdict at the end.
+  await tabTo(Hints.Start);
+  key('space');
+  await lesson.until(n => n.focused?.startsWith('Terčík'));
+  await tabTo(Hints.NextTask);
+  const since = orca.spoken().length;
+  key('Return');
+  now = await lesson.until(n => n.memo2 === Texts.SecondTaskPrompt);
+  const greatest = Lesson.maxOf(now);
+  await lesson.until(n => n.focused === greatest.name, 20000);
+  key('space');
+  assert.ok(await orca.hears(since, Texts.SecondPraise(greatest.number).split('\n')[0], 30000), 'the end of the run: Orca says the praise');
+  const said = orca.spoken().slice(since);
+  const firstNumber = said.findIndex(text => text.startsWith('Terčík'));
+  assert.ok(firstNumber >= 0 && !said.slice(firstNumber).some(text => text.includes(Texts.SecondTaskPrompt)),
+    `the prompt is not said over the first passing number; Orca said ${JSON.stringify(said)}`);
 });

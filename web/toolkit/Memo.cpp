@@ -22,3 +22,8 @@ void TMemo::SetAnnounced()
 {
     hm_page_set_announced(Id());
 }
+
+void TMemo::ForgoAnnouncement()
+{
+    hm_page_forgo_announcement(Id());
+}

@@ -20,4 +20,8 @@ public:
     // the focus is: its whole new text, once the event handler that wrote it
     // is over.
     void SetAnnounced();
+    // Leaves unsaid what the running handler wrote: for a handler whose focus
+    // move a screen reader is to speak instead, since it speaks what it is told
+    // last over what came before.
+    void ForgoAnnouncement();
 };

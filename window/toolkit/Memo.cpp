@@ -43,10 +43,10 @@ void TMemo::AnnounceSoon()
     if (!m_notice || m_announcementDue || !isVisible() || !QAccessible::isActive())
         return;
     m_announcementDue = true;
-    QTimer::singleShot(0, this, [this] { AnnounceNow(); });
+    QTimer::singleShot(0, this, [this] { Announce(); });
 }
 
-void TMemo::AnnounceNow()
+void TMemo::Announce()
 {
     if (!m_announcementDue)
         return;

@@ -28,12 +28,14 @@ public:
     // that wrote it is over. A screen reader follows a text box's changes only
     // while the box has the focus.
     void SetAnnounced();
-    // Tells what is due to be read out at once, before what the handler does
-    // next: a screen reader speaks what it is told last over what came before.
-    void AnnounceNow();
+    // Leaves unsaid what the running handler wrote: for a handler whose focus
+    // move a screen reader is to speak instead, since it speaks what it is told
+    // last over what came before.
+    void ForgoAnnouncement() { m_announcementDue = false; }
 
 private:
     void AnnounceSoon();
+    void Announce();
 
     TNotice* m_notice = nullptr;
     bool m_announcementDue = false;

@@ -224,11 +224,17 @@ export class Page {
     control.element.dataset.announced = '';
   }
 
+  forgoAnnouncement(id) {
+    this.control(id).announcementDue = false;
+  }
+
   announceSoon(control) {
     if (!control.announced || control.announcementDue)
       return;
     control.announcementDue = true;
     queueMicrotask(() => {
+      if (!control.announcementDue)
+        return;
       control.announcementDue = false;
       // What is written before the window shows is read with the window.
       if (control.element.hidden || this.window.classList.contains('unshown'))
