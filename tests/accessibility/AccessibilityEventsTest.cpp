@@ -112,6 +112,9 @@ TEST_F(AccessibilityEvents, WhatIsWrittenInTheCommentIsAnnouncedOnceWithTheWhole
                     + ". Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.";
             } },
         { "a new assignment", [&] { Click(f.SpeedButton4); }, text("Nyní stiskněte tlačítko s označením \"Spustit úlohu\"") },
+        { "start again", [&] { Click(f.SpeedButton1); }, text("Najděte nejvyšší číslo a klikněte na něj myší") },
+        // With the mouse: the focus does not ride the run.
+        { "Exercise two", [&] { Click(f.SpeedButton5); }, text("Nyní najděte nejvyšší číslo a klikněte na něj myší") },
     };
     for (const Case& c : cases) {
         Events().clear();

@@ -8,6 +8,7 @@ Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
 import functools
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -42,6 +43,13 @@ try:
         key(key_name)
         for text in heard:
             check(orca.hears(since, text), "%s: Orca says %r" % (what, text))
+        # Each utterance cuts short the one before: nothing may follow until the
+        # pupil acts again, not even the mark going a second after a choice.
+        wait_for(lambda: not any(node.getState().contains(pyatspi.STATE_CHECKED) for node in numbers(window).values()),
+                 5, "the mark to go")
+        time.sleep(1.5)
+        said = orca.spoken()[since:]
+        check(heard[-1] in said[-1], "%s: nothing is said over it (%r)" % (what, said[-1]))
         check(focused_name(window) == focus or not focus.startswith("Terčík"),
               "%s: the focus stays on the target" % what)
 

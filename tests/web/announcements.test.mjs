@@ -37,6 +37,9 @@ test('the prompts, every warning and the praise are told in live regions as they
     { action: 'the wrong choice again', act: () => lesson.pressTargetWhenFree(wrong.index), live: 'assertive', text: Texts.Warning },
     { action: 'the right choice', act: () => lesson.pressTargetWhenFree(max.index), live: 'polite', text: oneLine(Texts.FirstPraise(max.number)) },
     { action: 'Nové zadání', act: () => lesson.clickButton(Hints.NewAssignment), live: 'polite', text: Texts.StartPrompt },
+    { action: 'Spustit úlohu again', act: () => lesson.clickButton(Hints.Start), live: 'polite', text: Texts.FirstTaskPrompt },
+    // With the mouse: the focus does not ride the run.
+    { action: 'Přechod na další úlohu', act: () => lesson.clickButton(Hints.NextTask), live: 'polite', text: Texts.SecondTaskPrompt },
   ];
   for (const c of cases) {
     // The mark of the last choice goes first, so that a press is not taken for the last one.
@@ -46,8 +49,8 @@ test('the prompts, every warning and the praise are told in live regions as they
     const told = await heard(c.live, c.text, before);
     assert.equal(told.atomic, true, `${c.action}: read whole`);
   }
-  now = await lesson.read();
-  assert.equal(now.warning.shown, false);
-  assert.equal(now.memo2, Texts.StartPrompt);
+  // The run ends with the verdict on the last choice, none here.
+  now = await lesson.until(n => n.warning.shown, 30000);
+  assert.equal(now.memo2, Texts.SecondTaskPrompt);
   assert.deepEqual(lesson.tab.errors, []);
 });
