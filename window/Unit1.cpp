@@ -285,13 +285,19 @@ void TForm1::resizeEvent(QResizeEvent* event)
     // A window made smaller may leave a focused target out of sight.
     const KeyboardFocus::Handling handling(m_focus);
     QWidget::resizeEvent(event);
+    // A resize repaints the whole window, and a repaint wipes what the ticker
+    // drew; it types its line again at the place the new size gives.
+    if (event->oldSize().isValid() && event->oldSize() != event->size()) {
+        m_surface = QImage();
+        update();
+    }
     CoverClientArea();
 }
 
-// The surface only grows, so what was drawn on it stays when the window shrinks
-// and grows again. It has the screen's device pixels, so the ticker's characters
-// are as sharp as the window's own text. It starts clear on pages that cost no
-// memory until written, and only the rows something was drawn on are copied.
+// The surface covers the client area at the screen's device pixels, so the
+// ticker's characters are as sharp as the window's own text. It starts clear on
+// pages that cost no memory until written, and when it grows only the rows
+// something was drawn on are copied.
 void TForm1::CoverClientArea()
 {
     const qreal ratio = m_surface.isNull() ? devicePixelRatioF() : m_surface.devicePixelRatio();
