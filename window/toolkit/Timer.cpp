@@ -45,14 +45,6 @@ void TTimer::Stop()
     m_timer.stop();
 }
 
-void TTimer::SetEnabled(bool enabled)
-{
-    if (enabled)
-        Start();
-    else
-        Stop();
-}
-
 // A new interval from now; a catch-up under way ends.
 void TTimer::Begin()
 {
