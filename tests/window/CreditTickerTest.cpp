@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "window/CreditTicker.h"
 #include "window/toolkit/Colors.h"
 
 #include <set>

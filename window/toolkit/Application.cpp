@@ -25,15 +25,18 @@ void HandleException(const std::exception& error)
     box.exec();
 }
 
-void Dispatch(const std::function<void()>& handler)
+void Dispatch(const std::function<void()>& handler, const QObject* sender)
 {
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        HandleException(error);
+    if (handler) {
+        try {
+            handler();
+        } catch (const std::exception& error) {
+            HandleException(error);
+        }
     }
+    // A copy, so a hook that replaces itself does not destroy itself.
+    if (const auto handled = OnHandled)
+        handled(sender);
 }
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QString>
 
 // What every control on the window has, as VCL's TControl: a place and a size,
@@ -42,4 +44,25 @@ public:
     int Top() const { return this->y(); }
     int Width() const { return this->width(); }
     int Height() const { return this->height(); }
+
+protected:
+    // Space, Return and the keypad's Enter, pressed anew (not repeating) and
+    // without Ctrl, Alt or Meta: the keys that press a focused control.
+    static bool IsPressKey(const QKeyEvent& event)
+    {
+        if (event.isAutoRepeat() || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const int key = event.key();
+        return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+
+    // Tells assistive technology, if any listens, that the states set in
+    // `changed` have changed.
+    void TellStateChange(const QAccessible::State& changed)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 };

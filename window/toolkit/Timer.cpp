@@ -78,6 +78,6 @@ void TTimer::Wake()
         --m_pending;
         // A copy, so a handler that replaces OnTimer does not destroy itself.
         const auto handler = OnTimer;
-        Application::Dispatch(handler);
+        Application::Dispatch(handler, this);
     }
 }
