@@ -5,12 +5,17 @@
 
 namespace Application {
 
-void HandleException(const std::exception& error)
+std::string Title()
 {
-    hm_page_show_error(Title, error.what());
+    return "hledani-maxima";
 }
 
-void Dispatch(const std::function<void()>& handler)
+void HandleException(const std::exception& error)
+{
+    hm_page_show_error(Title().c_str(), error.what());
+}
+
+void Dispatch(const std::function<void()>& handler, const TComponent* sender)
 {
     if (handler) {
         try {
@@ -19,8 +24,9 @@ void Dispatch(const std::function<void()>& handler)
             HandleException(error);
         }
     }
-    if (OnIdle)
-        OnIdle();
+    // A copy, so a hook that replaces itself does not destroy itself.
+    if (const auto handled = OnHandled)
+        handled(sender);
 }
 
 void ReadFilesBeforeCreate(const std::vector<std::string>& bareNames)

@@ -78,11 +78,11 @@ void TSpeedButton::ApplyHint()
     hm_page_set_hint(Id(), m_hint.c_str(), m_showHint);
 }
 
-void TSpeedButton::PageClick(bool fromKeyboard)
+void TSpeedButton::PageClick(bool)
 {
     // A disabled button delivers no click, from the mouse or the keyboard.
     if (!m_enabled || !OnClick)
         return;
     const auto handler = OnClick;
-    Application::Dispatch([&] { handler(fromKeyboard); });
+    Application::Dispatch(handler, this);
 }
