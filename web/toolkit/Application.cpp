@@ -1,5 +1,7 @@
 #include "web/toolkit/Application.h"
 
+#include "form/Handlers.h"
+
 #include "web/toolkit/FileNames.h"
 #include "web/toolkit/Page.h"
 
@@ -17,16 +19,7 @@ void HandleException(const std::exception& error)
 
 void Dispatch(const std::function<void()>& handler, const TComponent* sender)
 {
-    if (handler) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            HandleException(error);
-        }
-    }
-    // A copy, so a hook that replaces itself does not destroy itself.
-    if (const auto handled = OnHandled)
-        handled(sender);
+    form::RunHandler(handler, sender, HandleException, OnHandled);
 }
 
 void ReadFilesBeforeCreate(const std::vector<std::string>& bareNames)

@@ -16,14 +16,6 @@ std::string TakeString(char* text)
     return owned ? std::string(owned.get()) : std::string();
 }
 
-// Without the trailing blanks and full stops, so it reads the same after "Cannot open file ...".
-std::string Trimmed(std::string reason)
-{
-    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
 }
 
 TSpeedButton::TSpeedButton(int left, int top, int width, int height, bool enabled)
@@ -40,11 +32,10 @@ void TSpeedButton::LoadPictureFromFile(const std::string& bareName)
         return;
     case 1: {
         const std::string url = TakeString(hm_page_picture_url());
-        const std::string reason = Trimmed(TakeString(hm_page_picture_reason()));
-        throw EFOpenError("Cannot open file \"" + url + "\". " + reason);
+        throw EFOpenError(url, TakeString(hm_page_picture_reason()));
     }
     default:
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "window/toolkit/Application.h"
 
+#include "form/Handlers.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,16 +29,7 @@ void HandleException(const std::exception& error)
 
 void Dispatch(const std::function<void()>& handler, const QObject* sender)
 {
-    if (handler) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            HandleException(error);
-        }
-    }
-    // A copy, so a hook that replaces itself does not destroy itself.
-    if (const auto handled = OnHandled)
-        handled(sender);
+    form::RunHandler(handler, sender, HandleException, OnHandled);
 }
 
 }
