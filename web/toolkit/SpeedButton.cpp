@@ -31,8 +31,8 @@ void TSpeedButton::LoadPictureFromFile(const std::string& bareName)
     case 0:
         return;
     case 1: {
-        const std::string url = TakeString(hm_page_picture_url());
-        throw EFOpenError(url, TakeString(hm_page_picture_reason()));
+        const std::string url = TakeString(hm_page_picture_failure(false));
+        throw EFOpenError(url, TakeString(hm_page_picture_failure(true)));
     }
     default:
         throw EInvalidGraphic();

@@ -47,13 +47,20 @@ public:
 
 protected:
     // Space, Return and the keypad's Enter, pressed anew (not repeating) and
-    // without Ctrl, Alt or Meta: the keys that press a focused control.
-    static bool IsPressKey(const QKeyEvent& event)
+    // without Ctrl, Alt or Meta, press a focused control; other keys go on
+    // as the widget takes them.
+    template <typename Press>
+    void PressOnKey(QKeyEvent* event, Press press)
     {
-        if (event.isAutoRepeat() || event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-            return false;
-        const int key = event.key();
-        return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const int key = event->key();
+        const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!pressKey || modified || event->isAutoRepeat()) {
+            Widget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        press();
     }
 
     // Tells assistive technology, if any listens, that the states set in

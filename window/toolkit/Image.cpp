@@ -96,12 +96,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPressKey(*event)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Press();
+    PressOnKey(event, [this] { Press(); });
 }
 
 // Only a change between in sight and out of sight is told, never a mere move:

@@ -214,12 +214,7 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPressKey(*event)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Click();
+    PressOnKey(event, [this] { Click(); });
 }
 
 void TSpeedButton::changeEvent(QEvent* event)
