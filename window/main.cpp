@@ -3,6 +3,7 @@
 #include "window/CommandLine.h"
 #include "window/DesktopIdentity.h"
 #include "window/Unit1.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char* argv[])
         return *status;
     Application::PrepareWindowSystem();
     QApplication application(argc, argv);
+    InstallAccessibleFactory();
     ApplyDesktopIdentity(application);
     QuitOnTerminationSignals(application);
 
