@@ -31,8 +31,10 @@ void Replay()
     Held.clear();
 }
 
-// Qt's X11 platform reports a display it cannot reach as a warning of its own,
-// then Qt ends the program with a fatal message naming no display.
+// Qt's X11 platform says in a warning of its own that it could not reach the
+// display; the fatal message that follows names no display and suggests a
+// reinstall. So what Qt says while it connects is held: a fatal message after
+// that warning becomes the program's one line, anything else goes on as it is.
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
