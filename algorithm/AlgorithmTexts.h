@@ -46,7 +46,7 @@ inline constexpr std::string_view EndBlock = "Konec";
 // Comments of the steps that read the same for both goals.
 inline constexpr std::string_view FirstIndexComment = "Ostatní čísla bude program porovnávat jedno po druhém, začne druhým číslem.";
 inline constexpr std::string_view LoopOnComment = "Ještě nebyla porovnána všechna čísla, na řadě je {index}. číslo: {value}.";
-inline constexpr std::string_view LoopDoneComment = "Všech sedm čísel už je porovnáno, cyklus končí.";
+inline constexpr std::string_view LoopDoneComment = "Všech sedm čísel už bylo porovnáno, cyklus končí.";
 inline constexpr std::string_view NextIndexComment = "Program se posune na další číslo, {index}. v pořadí.";
 inline constexpr std::string_view PastLastComment = "Program se posune za poslední číslo, další už žádné není.";
 

@@ -64,6 +64,8 @@ const std::map<Key, std::string> CodeOfBlock {
 }
 
 // Each step highlights the line that carries out its block, in both listings.
+// Which line that is does not hang on the numbers, so the listing of one set
+// serves the traces of all.
 TEST(Listing, EachStepsLineCarriesOutItsBlock)
 {
     for (const Numbers& a : EdgeSets()) {

@@ -85,7 +85,7 @@ TEST(Trace, ReadsStepByStepForTheMaximum)
         { Block::LoopTest, 7, 5, "max = 99, i = 7, a[i] = 61", "maximum = 99, i = 6, a[i] = 61", "7 ≤ 7? ano", "6 < 7? ano", "Ještě nebyla porovnána všechna čísla, na řadě je 7. číslo: 61." },
         { Block::Compare, 7, 5, "max = 99, i = 7, a[i] = 61", "maximum = 99, i = 6, a[i] = 61", "61 > 99? ne", "61 > 99? ne", "61 není větší než dosud největší číslo 99, maximum zůstává 99." },
         { Block::NextIndex, 0, 5, "max = 99, i = 8", "maximum = 99, i = 7", "61 > 99? ne", "61 > 99? ne", "Program se posune za poslední číslo, další už žádné není." },
-        { Block::LoopTest, 0, 5, "max = 99, i = 8", "maximum = 99, i = 7", "8 ≤ 7? ne", "7 < 7? ne", "Všech sedm čísel už je porovnáno, cyklus končí." },
+        { Block::LoopTest, 0, 5, "max = 99, i = 8", "maximum = 99, i = 7", "8 ≤ 7? ne", "7 < 7? ne", "Všech sedm čísel už bylo porovnáno, cyklus končí." },
         { Block::Output, 0, 5, "max = 99, i = 8", "maximum = 99, i = 7", "8 ≤ 7? ne", "7 < 7? ne", "Program vypíše nalezené maximum, číslo 99." },
         { Block::End, 0, 5, "max = 99, i = 8", "maximum = 99, i = 7", "8 ≤ 7? ne", "7 < 7? ne", "Program skončil. Největší ze sedmi čísel je 99, právě to jste měli najít." },
     };
