@@ -14,5 +14,5 @@
 //    notification while the label alerts.
 //  - TNotice: a notification named by its text.
 //
-// The controls install it themselves; calling it again does nothing.
+// The program installs it once, at start-up; calling it again does nothing.
 void InstallAccessibleFactory();
