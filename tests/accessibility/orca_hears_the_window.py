@@ -28,6 +28,7 @@ WARNING = "BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE."
 FIRST_PRAISE = "Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu %d."
 FIRST_PRAISE_END = "Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko"
 SECOND_PRAISE = "Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je %d, tak jak jste označili."
+SECOND_PRAISE_END = "Pokud jste skutečně přišli na strategii hledání maxima"
 
 orca = Orca()
 lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
@@ -80,7 +81,8 @@ try:
              and passing.queryComponent().getExtents(pyatspi.WINDOW_COORDS).x < 200,
              20, "the greatest number passing with the focus")
     key("space")
-    check(orca.hears(since, SECOND_PRAISE % greatest, seconds=30), "the end of the run: Orca says the praise")
+    for text in (SECOND_PRAISE % greatest, SECOND_PRAISE_END):
+        check(orca.hears(since, text, seconds=30), "the end of the run: Orca says %r" % text)
     said = orca.spoken()[since:]
     first_number = next(i for i, text in enumerate(said) if text.startswith("Terčík"))
     check(not any(SECOND_TASK in text for text in said[first_number:]),

@@ -7,6 +7,8 @@ would also silence the log for messages, the path of live regions and of
 description changes). Braille is off. It runs in a home of its own, in the
 session of with_accessibility_bus.sh.
 
+HM_KEEP_ORCA_LOG=1 keeps Orca's home with its log.
+
 Run as a program, this file starts Orca itself (Orca's launcher without its
 single-instance check, which would end, or give way to, the Orcas of other
 sessions of the same user on this machine):
@@ -65,7 +67,8 @@ class Orca:
             self.process.kill()
             self.process.wait()
         said = self.text()
-        shutil.rmtree(self.home, ignore_errors=True)
+        if not os.environ.get("HM_KEEP_ORCA_LOG"):
+            shutil.rmtree(self.home, ignore_errors=True)
         self.text = lambda: said
 
 

@@ -82,7 +82,10 @@ test('Orca says the prompts, every warning and the praise as they appear', async
   const greatest = Lesson.maxOf(now);
   await lesson.until(n => n.focused === greatest.name, 20000);
   key('space');
-  assert.ok(await orca.hears(since, Texts.SecondPraise(greatest.number).split('\n')[0], 30000), 'the end of the run: Orca says the praise');
+  for (const line of [0, 2]) {
+    const text = Texts.SecondPraise(greatest.number).split('\n')[line];
+    assert.ok(await orca.hears(since, text, 30000), `the end of the run: Orca says ${JSON.stringify(text)}`);
+  }
   const said = orca.spoken().slice(since);
   const firstNumber = said.findIndex(text => text.startsWith('Terčík'));
   assert.ok(firstNumber >= 0 && !said.slice(firstNumber).some(text => text.includes(Texts.SecondTaskPrompt)),

@@ -1,7 +1,7 @@
 // Debian's Orca beside the browser, heard through its debug log: started and
 // set up by tests/accessibility/orca_session.py (speech on through no speech
 // server, so every utterance is logged and none is heard), inside the session
-// of with_accessibility_bus.sh.
+// of with_accessibility_bus.sh. HM_KEEP_ORCA_LOG=1 keeps Orca's home with its log.
 
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
