@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the built lesson in a real X screen (run under xvfb-run), takes a
+# Starts the built lesson in a real X screen (run under tests/support/with_display.sh), takes a
 # screenshot and checks the title, the size and the seven discs, then ends it.
 set -euo pipefail
 # xwininfo and xprop print the Czech title as text only in a UTF-8 locale.
