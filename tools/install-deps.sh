@@ -10,13 +10,13 @@ build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by Python.
 web=(cmake make emscripten python3 fonts-liberation2)
-# X screens for the real window (Xvfb; openbox where a test needs a window
-# manager; setpriv, from util-linux, which every Debian has, ends them with
-# their parent). The accessibility tests: a session bus, the AT-SPI bus and
+# Screens for the real window: Xvfb, openbox where a test needs a window
+# manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
+# which every Debian has, ends them with their parent). The accessibility tests: a session bus, the AT-SPI bus and
 # registry, Debian's Python binding for a client, and xdotool for real key presses.
 # The stress tools: clang with libFuzzer and its sanitizer runtimes for the
 # picture fuzzer, the XTEST headers for the soak's real pointer.
-tests=(libgtest-dev xvfb openbox x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
+tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
   dbus at-spi2-core python3-pyatspi xdotool clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev)
 
 case "${1:-run}" in

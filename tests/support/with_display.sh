@@ -1,33 +1,45 @@
 #!/usr/bin/env bash
-# Runs a command on an X screen of its own. Every test, tool or benchmark that
-# needs a display starts it through here.
+# Runs a command on a screen of its own: an Xvfb screen, or with --wayland a
+# headless Weston. Every test, tool or benchmark that needs a display starts
+# it through here.
 #
-#   with_display.sh [--window-manager] [--screen WxHxD] [--] COMMAND [ARGUMENT...]
+#   with_display.sh [--window-manager | --wayland] [--screen WxHxD] [--] COMMAND [ARGUMENT...]
 #
-#   --window-manager  also runs openbox on the screen, for what needs frames,
+#   --window-manager  also runs openbox on the X screen, for what needs frames,
 #                     maximising or a focus policy; the command starts once
 #                     the window manager has taken the screen
-#   --screen WxHxD    the screen's size and depth (1024x768x24 unless given)
+#   --wayland         a Wayland compositor instead of X: Weston's headless
+#                     backend, drawn by pixman; the command gets
+#                     WAYLAND_DISPLAY (and XDG_RUNTIME_DIR, if it had none)
+#                     and no DISPLAY
+#   --screen WxHxD    the screen's size and depth (1024x768x24 unless given;
+#                     Weston takes the size only)
 #
-# The command gets DISPLAY, the rest of the environment as it came, and this
-# script's standard input; its exit status is this script's. Xvfb picks a free
-# display number itself and names it once it accepts clients (-displayfd), so
+# The command gets DISPLAY (or WAYLAND_DISPLAY), the rest of the environment as
+# it came, and this script's standard input; its exit status is this script's.
+# Xvfb picks a free display number itself and names it once it accepts clients
+# (-displayfd), and Weston's socket is named after this script's process, so
 # any number of these can start side by side with no two reaching for one
 # display: tests that use it need no lock to take turns. The servers end with
 # the command, also when it fails, and when this script is ended by a signal
-# (the command is then sent SIGTERM, and SIGKILL 5 s later); if this script is killed outright, the
-# kernel ends them, as they die with their parent.
+# (the command is then sent SIGTERM, and SIGKILL 5 s later); if this script is
+# killed outright, the kernel ends them, as they die with their parent.
 #
 # Examples:
 #   tests/support/with_display.sh build/window/hledani-maxima
 #   tests/support/with_display.sh --window-manager --screen 1280x1024x24 bash my_check.sh
+#   QT_QPA_PLATFORM=wayland tests/support/with_display.sh --wayland build/window/hledani-maxima
 set -euo pipefail
 
-usage() { echo "usage: $0 [--window-manager] [--screen WxHxD] [--] COMMAND [ARGUMENT...]" >&2; exit 2; }
-window_manager= screen=1024x768x24
+usage() {
+  echo "usage: $0 [--window-manager | --wayland] [--screen WxHxD] [--] COMMAND [ARGUMENT...]" >&2
+  exit 2
+}
+window_manager= wayland= screen=1024x768x24
 while [ $# -gt 0 ]; do
   case $1 in
     --window-manager) window_manager=1; shift ;;
+    --wayland) wayland=1; shift ;;
     --screen) [ $# -ge 2 ] || usage; screen=$2; shift 2 ;;
     --) shift; break ;;
     -*) echo "$0: unknown option $1" >&2; usage ;;
@@ -35,6 +47,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ $# -gt 0 ] || usage
+[ -n "$window_manager" ] && [ -n "$wayland" ] && { echo "$0: Weston is its own window manager" >&2; usage; }
 
 work=$(mktemp -d)
 servers=() command_pid=
@@ -67,33 +80,47 @@ start_server() {
   servers+=("$!")
 }
 
-fail_to_start() {
-  echo "FAIL: $1 did not start"
-  cat "$2"
+# Waits up to 20 s for a test to hold while the server last started runs.
+await_server() {
+  local what=$1 log=$2
+  shift 2
+  for _ in $(seq 200); do
+    "$@" && return 0
+    kill -0 "${servers[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  "$@" && return 0
+  echo "FAIL: $what did not start"
+  cat "$log"
   exit 1
 }
 
-start_server "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display"
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "${servers[0]}" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail_to_start Xvfb "$work/xvfb.log"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-# Qt would rather take a Wayland compositor it finds than this screen.
-unset WAYLAND_DISPLAY
-
-if [ -n "$window_manager" ]; then
-  start_server "$work/wm.log" openbox --sm-disable
-  # A window manager names itself on the root window once it manages the screen.
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "${servers[1]}" 2>/dev/null || break
-    sleep 0.1
-  done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail_to_start openbox "$work/wm.log"
+if [ -n "$wayland" ]; then
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+  fi
+  socket="wayland-with-display-$$"
+  size=${screen%x*}
+  start_server "$work/weston.log" weston --backend=headless-backend.so --use-pixman --socket="$socket" \
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0
+  await_server Weston "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"
+  export WAYLAND_DISPLAY="$socket"
+  unset DISPLAY
+else
+  start_server "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display"
+  await_server Xvfb "$work/xvfb.log" test -s "$work/display"
+  DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY
+  # Qt would rather take a Wayland compositor it finds than this screen.
+  unset WAYLAND_DISPLAY
+  if [ -n "$window_manager" ]; then
+    start_server "$work/openbox.log" openbox --sm-disable
+    # A window manager names itself on the root window once it manages the screen.
+    wm_named() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    await_server openbox "$work/openbox.log" wm_named
+  fi
 fi
 
 # A background job would ignore SIGINT and SIGQUIT and read no input; this one

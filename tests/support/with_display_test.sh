@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # The command records its display, the servers the helper started for it
 # (their pids, joined by commas) and its own pid, for the checks after the
 # helper has ended.
-record='echo "$DISPLAY $(pgrep -d , -P $PPID -x "Xvfb|openbox") $$" >"$0"'
+record='echo "${DISPLAY:-$WAYLAND_DISPLAY} $(pgrep -d , -P $PPID -x "Xvfb|openbox|weston") $$" >"$0"'
 
 ended() {
   local pid
@@ -87,5 +87,14 @@ bash "$helper" --window-manager bash -c "$record"'; xprop -root _NET_SUPPORTING_
 read -r display servers _ <"$work/wm"
 [[ $servers == *,* ]] || fail "the window manager is not among the helper's servers ($servers)"
 ended "$servers" || fail "the window manager or the server on $display outlived the helper"
+
+echo "== Weston instead of X"
+bash "$helper" --wayland --screen 800x600x24 bash -c "$record"'; [ -z "${DISPLAY:-}" ] && weston-info 2>/dev/null' \
+  "$work/wayland" >"$work/wayland.log" 2>&1 || { fail "no Wayland compositor answered"; cat "$work/wayland.log"; }
+grep -q "interface: 'wl_compositor'" "$work/wayland.log" || fail "the compositor offers no wl_compositor"
+grep -qE "width: 800 px, height: 600 px" "$work/wayland.log" || fail "the compositor's output is not 800 x 600"
+read -r display servers _ <"$work/wayland"
+[ -n "$servers" ] || fail "no compositor among the helper's servers"
+ended "$servers" || fail "the compositor outlived the helper"
 
 [ "$failures" = 0 ]
