@@ -28,7 +28,8 @@
 # Examples:
 #   tests/support/with_display.sh build/window/hledani-maxima
 #   tests/support/with_display.sh --window-manager --screen 1280x1024x24 bash my_check.sh
-#   QT_QPA_PLATFORM=wayland tests/support/with_display.sh --wayland build/window/hledani-maxima
+#   tests/support/with_display.sh --wayland weston-info
+#   (a Qt program on it also needs qt6-wayland and QT_QPA_PLATFORM=wayland)
 set -euo pipefail
 
 usage() {
