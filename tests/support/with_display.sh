@@ -20,10 +20,13 @@
 # Xvfb picks a free display number itself and names it once it accepts clients
 # (-displayfd), and Weston's socket is named after this script's process, so
 # any number of these can start side by side with no two reaching for one
-# display: tests that use it need no lock to take turns. The servers end with
-# the command, also when it fails, and when this script is ended by a signal
-# (the command is then sent SIGTERM, and SIGKILL 5 s later); if this script is
-# killed outright, the kernel ends them, as they die with their parent.
+# display: tests that use it need no lock to take turns. The X server keeps
+# going when its last client leaves, so programs started one after another
+# each find it ready. The servers end with the command, also when it fails,
+# and when this script is ended by a signal (the command is then sent SIGTERM,
+# and SIGKILL 5 s later); if this script is killed outright, the kernel ends
+# them, as they die with their parent. A server that ends before the command
+# does is reported, with its output.
 #
 # Examples:
 #   tests/support/with_display.sh build/window/hledani-maxima
@@ -51,7 +54,7 @@ done
 [ -n "$window_manager" ] && [ -n "$wayland" ] && { echo "$0: Weston is its own window manager" >&2; usage; }
 
 work=$(mktemp -d)
-servers=() command_pid=
+servers=() server_logs=() command_pid=
 cleanup() {
   local pid
   if [ -n "$command_pid" ]; then
@@ -79,6 +82,7 @@ start_server() {
   shift
   setpriv --pdeathsig TERM "$@" </dev/null >"$log" 2>&1 &
   servers+=("$!")
+  server_logs+=("$log")
 }
 
 # Waits up to 20 s for a test to hold while the server last started runs.
@@ -110,7 +114,9 @@ if [ -n "$wayland" ]; then
   export WAYLAND_DISPLAY="$socket"
   unset DISPLAY
 else
-  start_server "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display"
+  # -noreset: by default the server resets whenever its last client leaves,
+  # and drops a client that connects in the meantime.
+  start_server "$work/xvfb.log" Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display"
   await_server Xvfb "$work/xvfb.log" test -s "$work/display"
   DISPLAY=":$(head -n 1 "$work/display")"
   export DISPLAY
@@ -131,4 +137,11 @@ command_pid=$!
 status=0
 wait "$command_pid" || status=$?
 command_pid=
+# A server that went away under the command explains its failure.
+for i in "${!servers[@]}"; do
+  kill -0 "${servers[$i]}" 2>/dev/null && continue
+  name=${server_logs[$i]##*/}
+  echo "with_display.sh: ${name%.log} ended while the command ran; its output:"
+  cat "${server_logs[$i]}"
+done
 exit "$status"

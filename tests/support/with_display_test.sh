@@ -42,6 +42,14 @@ for status in 0 1 7; do
   ended "$servers" || fail "the server on $display outlived a command ending with $status"
 done
 
+echo "== clients one after another all connect"
+# An X server resets when its last client leaves and drops a client that
+# connects meanwhile: a program started right after another had ended could not
+# connect.
+bash "$helper" bash -c 'failed=0
+  for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 || failed=$((failed + 1)); done
+  echo "$failed of 300 clients in a row could not connect"; [ "$failed" = 0 ]' || fail "clients in a row"
+
 echo "== screens started at once each get a free display and the size asked for"
 pids=()
 for i in $(seq 6); do
