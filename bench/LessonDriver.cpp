@@ -7,6 +7,7 @@
 #include "lesson/Random.h"
 #include "window/DesktopIdentity.h"
 #include "window/Unit1.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
 {
     Application::PrepareWindowSystem();
     BenchProbe application(argc, argv);
+    InstallAccessibleFactory();
     ApplyDesktopIdentity(application);
 
     lesson::LessonState state;

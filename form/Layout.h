@@ -1,15 +1,12 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/StoredForm.h"
 
 #include <array>
 #include <cstddef>
 
 namespace form {
-
-// Origin of the layout that ResetLayout computes; 0 until its first run.
-inline int LayoutTop = 0;
-inline int LayoutLeft = 0;
 
 // The button pictures, bare names read from the working directory, in the
 // order ResetLayout reads them: SpeedButton4, 3, 1, 2, 5.
@@ -26,24 +23,25 @@ void ResetLayoutOn(Form& f)
     using T = typename Form::Toolkit;
     using TLabel = typename T::TLabel;
     using TSpeedButton = typename T::TSpeedButton;
+    StoredControls<T>& origin = f;
 
     f.SetCaption(T::TextOf("Hledání maxima"));
     f.SetOuterSize(800, 600);
-    LayoutTop = 51;
-    LayoutLeft = 51;
+    origin.m_layoutTop = 51;
+    origin.m_layoutLeft = 51;
     f.SpeedButton1->SetEnabled(true);
     f.Label1->SetFontBold(true);
     f.Label1->SetFontPointSize(12);
     f.Label1->SetCaption(T::TextOf("Váš úkol:"));
-    f.Label1->SetTop(LayoutTop - 20);
-    f.Label1->SetLeft(LayoutLeft + 425);
+    f.Label1->SetTop(f.LayoutTop() - 20);
+    f.Label1->SetLeft(f.LayoutLeft() + 425);
     f.Label2->SetFontBold(true);
     f.Label2->SetFontColor(T::ColorOf(clBlue));
     f.Label2->SetCaption(T::TextOf(""));
     for (TLabel* label : { f.Label3, f.Label4, f.Label5, f.Label6, f.Label7 })
         label->SetCaption(T::TextOf(""));
     f.Label9->SetFontBold(true);
-    f.Label9->SetLeft(LayoutLeft - 40);
+    f.Label9->SetLeft(f.LayoutLeft() - 40);
     f.Label9->SetCaption(T::TextOf("Komentář:"));
     f.Label6->SetLeft(218);
     f.Label6->SetTop(560);
@@ -53,15 +51,15 @@ void ResetLayoutOn(Form& f)
     f.Label8->SetFontColor(T::ColorOf(clRed));
     f.Label8->SetTop(3);
     f.Random().Randomize();
-    f.Memo1->SetTop(LayoutTop);
-    f.Memo1->SetLeft(LayoutLeft + 425);
+    f.Memo1->SetTop(f.LayoutTop());
+    f.Memo1->SetLeft(f.LayoutLeft() + 425);
     f.Memo1->SetWidth(270);
     f.Memo1->SetHeight(336);
     for (TSpeedButton* button : { f.SpeedButton1, f.SpeedButton2, f.SpeedButton3, f.SpeedButton4, f.SpeedButton5 }) {
         button->SetWidth(33);
         button->SetHeight(33);
     }
-    f.SpeedButton4->SetLeft(LayoutLeft - 3);
+    f.SpeedButton4->SetLeft(f.LayoutLeft() - 3);
     const int rowLeft = f.SpeedButton4->Left();
     const int buttonWidth = f.SpeedButton4->Width();
     f.SpeedButton3->SetLeft(rowLeft + 1 * buttonWidth);
@@ -85,7 +83,7 @@ void ResetLayoutOn(Form& f)
     f.SpeedButton1->SetShowHint(true);
     f.SpeedButton1->SetHint(T::TextOf("Spustit úlohu"));
     f.Label9->SetTop(f.SpeedButton4->Top() - 75);
-    f.Memo2->SetLeft(LayoutLeft - 40);
+    f.Memo2->SetLeft(f.LayoutLeft() - 40);
     f.Memo2->SetHeight(50);
     f.Memo2->SetWidth(736);
     f.Memo2->SetTop(f.Label9->Top() + 20);

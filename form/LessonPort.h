@@ -1,18 +1,17 @@
 #pragma once
 
+#include "form/Layout.h"
 #include "lesson/LessonWindow.h"
 
 namespace form {
 
 // What the lesson sees of the window: the controls it drives, the target
-// pictures' drawing and the layout routine, which reaches the window through
-// the program-wide Form1 as the lesson's routines do.
+// pictures' drawing and the layout routine.
 template <class Form>
 class LessonPort final : public lesson::LessonWindow {
 public:
-    LessonPort(Form& form, void (&resetLayout)())
+    explicit LessonPort(Form& form)
         : m_form(form)
-        , m_resetLayout(resetLayout)
     {
     }
 
@@ -24,7 +23,7 @@ public:
     lesson::TimerControl& Timer1() override { return *m_form.Timer1; }
     lesson::TimerControl& Timer2() override { return *m_form.Timer2; }
     lesson::TimerControl& Timer3() override { return *m_form.Timer3; }
-    void ResetLayout() override { m_resetLayout(); }
+    void ResetLayout() override { ResetLayoutOn(m_form); }
     void PrepareTargetPictures() override { m_form.Targets().PrepareTargetPictures(); }
     void DrawDiscs() override { m_form.Targets().DrawDiscs(); }
     void WriteNumbers() override { m_form.Targets().WriteNumbers(); }
@@ -34,7 +33,6 @@ public:
 
 private:
     Form& m_form;
-    void (&m_resetLayout)();
 };
 
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/FocusPolicy.h"
 #include "form/Toolkit.h"
 #include "lesson/TargetArray.h"
+
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace form {
 
@@ -12,8 +17,20 @@ inline constexpr const char* StoredCaption = "Form1";
 inline constexpr int StoredClientWidth = 792;
 inline constexpr int StoredClientHeight = 566;
 
+template <class Form>
+void ResetLayoutOn(Form& f);
+
+// One lambda for each kind of control.
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+template <class... Cases>
+Overloaded(Cases...) -> Overloaded<Cases...>;
+
 // The window's controls, declared in the description's order, and the target
-// pictures Image1 ... Image7 by target index.
+// pictures Image1 ... Image7 by target index. StoredControls<T>::Description,
+// below the class, lists them with the places the description gives them.
 template <Toolkit T>
 class StoredControls {
 public:
@@ -54,50 +71,69 @@ public:
 
     const lesson::TargetArray<TImage*>& Images() const { return m_images; }
 
-protected:
-    // Creates the controls with the properties the description stores, in the
-    // order it creates them, which is also their stacking order (a later one
-    // over an earlier one; the text boxes are windows and lie above all). The
-    // timers' ticks go to owner's handlers; clicks and presses, which each
-    // toolkit reports its own way, are for the owner to bind.
-    //
-    // make creates one control of each kind on the window: Label(left, top,
-    // caption), Image(left, top, width, height), SpeedButton(left, top, width,
-    // height, enabled), Memo(left, top, width, height, text), Timer(interval).
-    template <class Form, class Make>
-    void BuildStoredControls(Form& owner, Make&& make)
-    {
-        Label1 = make.Label(424, 96, T::TextOf("Label1"));
-        Label2 = make.Label(424, 120, T::TextOf("Label2"));
-        Label3 = make.Label(424, 144, T::TextOf("Label3"));
-        Label4 = make.Label(424, 168, T::TextOf("Label4"));
-        Label5 = make.Label(432, 192, T::TextOf("Label5"));
-        Label6 = make.Label(432, 216, T::TextOf("Label6"));
-        Label7 = make.Label(432, 248, T::TextOf("Label7"));
-        Label8 = make.Label(72, 288, T::TextOf("Label8"));
-        // A font of its own: the window's, in red.
-        Label8->SetFontColor(T::ColorOf(clRed));
-        Label9 = make.Label(440, 304, T::TextOf("Label9"));
+    // The layout's origin: 0 until the first ResetLayout, 51 from then on.
+    int LayoutTop() const { return m_layoutTop; }
+    int LayoutLeft() const { return m_layoutLeft; }
 
-        Image1 = make.Image(536, 120, 41, 37);
-        Image2 = make.Image(536, 168, 41, 41);
-        Image3 = make.Image(536, 224, 41, 41);
-        Image4 = make.Image(536, 280, 41, 41);
-        Image5 = make.Image(536, 327, 41, 33);
-        Image6 = make.Image(536, 384, 41, 33);
-        Image7 = make.Image(536, 424, 41, 33);
+    // One row of the description: the control, its place and size, and its
+    // caption or text; a button's enabled flag, a timer's interval.
+    struct Row {
+        std::variant<TLabel* StoredControls::*, TImage* StoredControls::*, TSpeedButton* StoredControls::*,
+            TMemo* StoredControls::*, TTimer* StoredControls::*>
+            Control;
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+        std::string_view Text = {};
+        bool Enabled = true;
+        int Interval = 0;
+    };
+    static const Row Description[];
+
+    // The keyboard's round: the text boxes (their tab order 0 and 1), the button
+    // row from left to right, then the targets.
+    std::vector<FocusStop<T>> TabChain() const
+    {
+        std::vector<FocusStop<T>> chain { { Memo1 }, { Memo2 } };
+        for (TSpeedButton* button : { SpeedButton4, SpeedButton3, SpeedButton1, SpeedButton2, SpeedButton5 })
+            chain.push_back({ button, button, nullptr });
+        for (int i = 1; i <= lesson::TargetCount; ++i)
+            chain.push_back({ m_images[i], nullptr, m_images[i] });
+        return chain;
+    }
+
+protected:
+    // Creates the controls of the description on the owner, in its order,
+    // which is also their stacking order (a later one over an earlier one; the
+    // text boxes are windows and lie above all), and binds their events to the
+    // owner's handlers.
+    template <class Form>
+    void BuildStoredControls(Form& owner)
+    {
+        owner.SetCaption(T::TextOf(StoredCaption));
+        for (const Row& row : Description) {
+            std::visit(Overloaded {
+                           [&](TLabel* StoredControls::*label) { this->*label = owner.MakeLabel(row.Left, row.Top, T::TextOf(row.Text)); },
+                           [&](TImage* StoredControls::*image) { this->*image = owner.MakeImage(row.Left, row.Top, row.Width, row.Height); },
+                           [&](TSpeedButton* StoredControls::*button) {
+                               this->*button = owner.MakeSpeedButton(row.Left, row.Top, row.Width, row.Height, row.Enabled);
+                           },
+                           [&](TMemo* StoredControls::*memo) {
+                               this->*memo = owner.MakeMemo(row.Left, row.Top, row.Width, row.Height, T::TextOf(row.Text));
+                           },
+                           [&](TTimer* StoredControls::*timer) { this->*timer = owner.MakeTimer(row.Interval); },
+                       },
+                row.Control);
+        }
         TImage* const images[] = { Image1, Image2, Image3, Image4, Image5, Image6, Image7 };
         for (int i = 1; i <= lesson::TargetCount; ++i)
             m_images[i] = images[i - 1];
 
-        SpeedButton1 = make.SpeedButton(104, 504, 23, 22, true);
-        SpeedButton2 = make.SpeedButton(139, 504, 23, 22, false);
-        SpeedButton3 = make.SpeedButton(168, 504, 23, 22, false);
-        SpeedButton4 = make.SpeedButton(200, 504, 23, 22, true);
-        SpeedButton5 = make.SpeedButton(232, 504, 23, 22, false);
-
-        Memo1 = make.Memo(72, 24, 185, 89, T::TextOf("Memo1"));
-        Memo2 = make.Memo(72, 160, 185, 89, T::TextOf("Memo2"));
+        // A font of its own: the window's, in red. It is the warning, which a
+        // screen reader tells as it appears.
+        Label8->SetFontColor(T::ColorOf(clRed));
+        Label8->SetAlerting(true);
         // For assistive technology: the boxes are named after their headings,
         // without the colons, and the headings point to their boxes.
         Memo1->SetAccessibleName(T::TextOf("Váš úkol"));
@@ -105,10 +141,13 @@ protected:
         Label1->SetFocusControl(*Memo1);
         Label9->SetFocusControl(*Memo2);
 
-        Timer1 = make.Timer(50);
-        Timer2 = make.Timer(5);
-        Timer3 = make.Timer(1000);
-        Timer4 = make.Timer(100);
+        for (int i = 1; i <= lesson::TargetCount; ++i)
+            m_images[i]->OnMouseDown = [&owner, i] { owner.ImageMouseDown(i); };
+        SpeedButton1->OnClick = [&owner] { owner.SpeedButton1Click(); };
+        SpeedButton2->OnClick = [&owner] { owner.SpeedButton2Click(); };
+        SpeedButton3->OnClick = [&owner] { owner.SpeedButton3Click(); };
+        SpeedButton4->OnClick = [&owner] { owner.SpeedButton4Click(); };
+        SpeedButton5->OnClick = [&owner] { owner.SpeedButton5Click(); };
         Timer1->OnTimer = [&owner] { owner.Timer1Timer(); };
         Timer2->OnTimer = [&owner] { owner.Timer2Timer(); };
         Timer3->OnTimer = [&owner] { owner.Timer3Timer(); };
@@ -118,6 +157,45 @@ protected:
     }
 
     lesson::TargetArray<TImage*> m_images;
+
+private:
+    template <class Form>
+    friend void ResetLayoutOn(Form& f);
+
+    int m_layoutTop = 0;
+    int m_layoutLeft = 0;
+};
+
+template <Toolkit T>
+const typename StoredControls<T>::Row StoredControls<T>::Description[] = {
+    // control              left  top  width height  caption or text
+    { &StoredControls::Label1, 424, 96, 31, 13, "Label1" }, // the heading of the instructions, "Váš úkol:"
+    { &StoredControls::Label2, 424, 120, 31, 13, "Label2" }, // empty, in bold blue
+    { &StoredControls::Label3, 424, 144, 31, 13, "Label3" }, // empty
+    { &StoredControls::Label4, 424, 168, 31, 13, "Label4" }, // empty
+    { &StoredControls::Label5, 432, 192, 31, 13, "Label5" }, // empty
+    { &StoredControls::Label6, 432, 216, 31, 13, "Label6" }, // empty, moved under the button row
+    { &StoredControls::Label7, 432, 248, 31, 13, "Label7" }, // empty, beside Label6
+    { &StoredControls::Label8, 72, 288, 31, 13, "Label8" }, // the red warning, hidden until a wrong choice
+    { &StoredControls::Label9, 440, 304, 31, 13, "Label9" }, // the heading of the prompts, "Komentář:"
+    { &StoredControls::Image1, 536, 120, 41, 37 }, // target 1: a numbered disc, placed by the lesson
+    { &StoredControls::Image2, 536, 168, 41, 41 }, // target 2
+    { &StoredControls::Image3, 536, 224, 41, 41 }, // target 3
+    { &StoredControls::Image4, 536, 280, 41, 41 }, // target 4
+    { &StoredControls::Image5, 536, 327, 41, 33 }, // target 5
+    { &StoredControls::Image6, 536, 384, 41, 33 }, // target 6
+    { &StoredControls::Image7, 536, 424, 41, 33 }, // target 7
+    { &StoredControls::SpeedButton1, 104, 504, 23, 22, {}, true }, // "Spustit úlohu": starts Exercise one
+    { &StoredControls::SpeedButton2, 139, 504, 23, 22, {}, false }, // "Nevyužito": never enabled
+    { &StoredControls::SpeedButton3, 168, 504, 23, 22, {}, false }, // "Nevyužito": never enabled
+    { &StoredControls::SpeedButton4, 200, 504, 23, 22, {}, true }, // "Nové zadání": a new assignment
+    { &StoredControls::SpeedButton5, 232, 504, 23, 22, {}, false }, // "Přechod na další úlohu": a passing run
+    { &StoredControls::Memo1, 72, 24, 185, 89, "Memo1" }, // the instructions
+    { &StoredControls::Memo2, 72, 160, 185, 89, "Memo2" }, // the prompts and verdicts
+    { &StoredControls::Timer1, 0, 0, 0, 0, {}, true, 50 }, // Exercise one's wandering
+    { &StoredControls::Timer2, 0, 0, 0, 0, {}, true, 5 }, // Exercise two's passing run
+    { &StoredControls::Timer3, 0, 0, 0, 0, {}, true, 1000 }, // the refresh a second after a choice
+    { &StoredControls::Timer4, 0, 0, 0, 0, {}, true, 100 }, // the credit ticker, from creation on
 };
 
 }

@@ -122,7 +122,7 @@ void LoadOnePicture(const QByteArray& bytes, Source source, const QString& scrat
             button.LoadPictureFromFile(scratchFile);
         }
     } catch (const EInvalidGraphic& error) {
-        Require(error.Message() == QLatin1String("Bitmap image is not valid"), "a refused picture has another text");
+        Require(QString::fromUtf8(error.what()) == QLatin1String("Bitmap image is not valid"), "a refused picture has another text");
         loaded = false;
     } catch (const EFOpenError& error) {
         std::fprintf(stderr, "%s\n", error.what());

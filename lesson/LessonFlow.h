@@ -34,13 +34,12 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
+private:
     void JudgeChoice();
     void ShowIntroduction();
     void PromptStart();
     void PromptFirstTask();
     void PromptSecondTask();
-
-private:
     void ResetLayout();
     void SetPlayAreaSize();
     void SetPlayAreaLimits();

@@ -12,12 +12,15 @@ packing=(dpkg-dev file)
 web=(cmake make emscripten python3 fonts-liberation2)
 # Screens for the real window: Xvfb, openbox where a test needs a window
 # manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
-# which every Debian has, ends them with their parent). The accessibility tests: a session bus, the AT-SPI bus and
-# registry, Debian's Python binding for a client, and xdotool for real key presses.
+# which every Debian has, ends them with their parent). The accessibility
+# tests: a session bus, the AT-SPI bus and registry, Debian's Python binding
+# for a client, and xdotool for real key presses.
 # The stress tools: clang with libFuzzer and its sanitizer runtimes for the
 # picture fuzzer, the XTEST headers for the soak's real pointer.
+# The animation's listings are compiled by Free Pascal and run by Python.
 tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
-  dbus at-spi2-core python3-pyatspi xdotool clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev)
+  dbus at-spi2-core python3-pyatspi xdotool clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
+  fp-compiler python3)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

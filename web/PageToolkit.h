@@ -1,22 +1,29 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/Toolkit.h"
 #include "lesson/LessonState.h"
 #include "lesson/TargetArray.h"
 #include "web/toolkit/Canvas.h"
 #include "web/toolkit/Colors.h"
+#include "web/toolkit/Form.h"
 #include "web/toolkit/Image.h"
 #include "web/toolkit/Label.h"
 #include "web/toolkit/Memo.h"
+#include "web/toolkit/Page.h"
 #include "web/toolkit/SpeedButton.h"
 #include "web/toolkit/Timer.h"
 
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The page's toolkit as the lesson window's shared routines (form/) use it.
 struct PageToolkit {
+    using TForm = ::TForm;
+    using TControl = ::TControl;
+    using Sender = TComponent;
     using TCanvas = ::TCanvas;
     using TImage = ::TImage;
     using TLabel = ::TLabel;
@@ -67,4 +74,17 @@ struct PageToolkit {
         for (int i = 1; i <= lesson::TargetCount; ++i)
             images[i]->SetTargetState(InSight(state, *images[i]), marked[i]);
     }
+
+    static const ::TControl* Focused(const std::vector<const ::TControl*>& among)
+    {
+        const int id = hm_page_focused();
+        for (const ::TControl* control : among) {
+            if (control->Id() == id)
+                return control;
+        }
+        return nullptr;
+    }
+
+    // The page's own Tab walks its order of controls; the reason is not its concern.
+    static void SetFocus(::TControl& control, form::FocusMove) { hm_page_focus(control.Id()); }
 };

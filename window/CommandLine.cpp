@@ -1,68 +1,99 @@
 #include "window/CommandLine.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "window/TerminalTexts.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <string_view>
 
 namespace {
 
 // The status of a wrong command line, as most command-line programs use it.
 constexpr int UsageError = 2;
 
-void Print(std::FILE* stream, const QString& text)
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+// The options that Qt 6.4 itself takes out of the command line on Linux (in
+// QCoreApplication, QGuiApplication, QApplication and the X11 platform), each
+// also with two dashes, as Qt reads them. Another platform leaves the X11
+// ones unread, and a Qt program ignores them there; so does this one.
+constexpr QtOption QtOptions[] = {
+    { "-platform", true },
+    { "-platformpluginpath", true },
+    { "-platformtheme", true },
+    { "-plugin", true },
+    { "-qwindowgeometry", true },
+    { "-qwindowicon", true },
+    { "-qwindowtitle", true },
+    { "-session", true },
+    { "-style", true },
+    { "-stylesheet", true },
+    { "-qmljsdebugger", true },
+    { "-reverse", false },
+    { "-widgetcount", false },
+    { "-testability", false },
+    { "-qdevel", false },
+    { "-qdebug", false },
+    // The X11 platform's.
+    { "-display", true },
+    { "-geometry", true },
+    { "-title", true },
+    { "-icon", true },
+    { "-name", true },
+    { "-visual", true },
+    { "-nograb", false },
+    { "-dograb", false },
+};
+
+// Those that also take their value after "=".
+constexpr std::string_view QtJoinedOptions[] = { "-style=", "-stylesheet=", "-qmljsdebugger=" };
+
+int Refuse(TerminalText text, const QString& program, std::string_view argument)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    Print(stderr, Tr(text).arg(program, QString::fromLocal8Bit(argument)));
+    return UsageError;
 }
 
 }
 
 std::optional<int> HandleCommandLine(int argc, char* argv[])
 {
-    // The usual start, from the menu or the launcher, takes no arguments.
-    if (argc <= 1)
-        return std::nullopt;
-
-    // Messages name the command as typed, not the full path of the program
-    // that the launcher runs.
-    std::vector<char*> arguments(argv, argv + argc);
-    if (char* slash = std::strrchr(arguments[0], '/'))
-        arguments[0] = slash + 1;
-    int count = argc;
-    const QCoreApplication application(count, arguments.data());
-    QCoreApplication::setApplicationVersion(QStringLiteral(HM_VERSION));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Hledání maxima: lekce pro žáky, jak najít největší ze sedmi čísel.\n"
-        "Finding the Maximum: a lesson for pupils on finding the greatest of seven numbers.\n"
-        "\n"
-        "The lesson reads its five button pictures (Pocatek.bmp, KrokZpet.bmp, Spustit.bmp,\n"
-        "Zastavit.bmp, KrokVpred.bmp) from the folder it runs in; the installed command\n"
-        "runs it in the folder of the installed pictures."));
-    // Not Qt's own help option: its --help-all lists Qt's options, which this
-    // program does not take.
-    const QCommandLineOption help({ QStringLiteral("h"), QStringLiteral("help") },
-                                  QStringLiteral("Displays this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-
-    const QString name = QCoreApplication::applicationName();
-    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.errorText().isEmpty()
-            ? QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst())
-            : parser.errorText();
-        Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, error));
-        return UsageError;
+    const QString program = CommandName(argc, argv);
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || !argument.starts_with('-') || argument == "-")
+            return Refuse(TerminalText::UnexpectedArgument, program, argument);
+        if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            help = true;
+        } else if (argument == "-v" || argument == "--version") {
+            version = true;
+        } else {
+            const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
+            if (std::ranges::any_of(QtJoinedOptions, [&](std::string_view joined) { return option.starts_with(joined); }))
+                continue;
+            const auto* known = std::ranges::find(QtOptions, option, &QtOption::name);
+            if (known == std::end(QtOptions))
+                return Refuse(TerminalText::UnknownOption, program, argument);
+            if (known->takesValue && ++i == argc)
+                return Refuse(TerminalText::MissingValue, program, argument);
+        }
     }
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
+    if (help) {
+        Print(stdout, Tr(TerminalText::Help).arg(program));
         return 0;
     }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(name, QCoreApplication::applicationVersion()));
+    if (version) {
+        Print(stdout, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(HM_VERSION)));
         return 0;
     }
     return std::nullopt;

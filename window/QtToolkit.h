@@ -1,11 +1,13 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/Toolkit.h"
 #include "lesson/LessonState.h"
 #include "lesson/TargetArray.h"
 #include "window/Fonts.h"
 #include "window/toolkit/Canvas.h"
 #include "window/toolkit/Colors.h"
+#include "window/toolkit/Form.h"
 #include "window/toolkit/Image.h"
 #include "window/toolkit/Label.h"
 #include "window/toolkit/Memo.h"
@@ -16,12 +18,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 // The Qt toolkit as the lesson window's shared routines (form/) use it.
 struct QtToolkit {
+    using TForm = ::TForm;
+    using TControl = QWidget;
+    using Sender = QObject;
     using TCanvas = ::TCanvas;
     using TImage = ::TImage;
     using TLabel = ::TLabel;
@@ -67,6 +75,30 @@ struct QtToolkit {
         for (int i = 1; i <= lesson::TargetCount; ++i) {
             if (images[i]->HasPicture())
                 images[i]->SetMarked(marked[i]);
+        }
+    }
+
+    // The window's focus, which it keeps while another window is active.
+    static const QWidget* Focused(const std::vector<const QWidget*>& among)
+    {
+        if (among.empty())
+            return nullptr;
+        const QWidget* focused = among.front()->window()->focusWidget();
+        return std::find(among.begin(), among.end(), focused) != among.end() ? focused : nullptr;
+    }
+
+    static void SetFocus(QWidget& control, form::FocusMove move)
+    {
+        switch (move) {
+        case form::FocusMove::Forward:
+            control.setFocus(Qt::TabFocusReason);
+            break;
+        case form::FocusMove::Backward:
+            control.setFocus(Qt::BacktabFocusReason);
+            break;
+        case form::FocusMove::Other:
+            control.setFocus(Qt::OtherFocusReason);
+            break;
         }
     }
 };

@@ -3,6 +3,8 @@
 #include "window/CommandLine.h"
 #include "window/DesktopIdentity.h"
 #include "window/Unit1.h"
+#include "window/WindowSystem.h"
+#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 
 #include <QApplication>
@@ -62,9 +64,10 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = HandleCommandLine(argc, argv))
         return *status;
     Application::PrepareWindowSystem();
-    QApplication application(argc, argv);
-    ApplyDesktopIdentity(application);
-    QuitOnTerminationSignals(application);
+    const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
+    InstallAccessibleFactory();
+    ApplyDesktopIdentity(*application);
+    QuitOnTerminationSignals(*application);
 
     lesson::LessonState state;
     lesson::LinearCongruentialRandom random;
@@ -72,5 +75,5 @@ int main(int argc, char* argv[])
     if (QuitRequested)
         return 0;
     form->show();
-    return application.exec();
+    return application->exec();
 }

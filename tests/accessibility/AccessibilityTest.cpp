@@ -1,7 +1,6 @@
 #include "WindowFixture.h"
 
 #include "lesson/Motion.h"
-#include "window/TargetPictures.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "FakeWindow.h"
 #include "ScriptedRandom.h"
 
@@ -16,45 +17,13 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// Written out here on their own, so that a slip in the lesson's texts shows.
-const Lines Introduction = {
-    "Vašim úkolem bude naučit se vytvořit program pro nalezení maximálního a minimálního čísla ze sady čísel.",
-    " ",
-    "Nejprve vyzkoušíte vyhledat maximální číslo ze zobrazené sady čísel sami:",
-    "- stačí kliknout myší na terčík s nejvyšším číslem",
-    " ",
-    "Pak bude následovat složitější úloha, která povede k pochopení jakým způsobem je schopen maxima a minima vyhledávat počítačový program.",
-    " ",
-    "Tvorba vlastního algoritmu bude vysvětlena na vývojovém diagramu, avšak v další animaci.",
-    " ",
-    "Na jeho základě bude vytvořen program v programovacím jazyku Delphi.",
-    " ",
-    "Program lze následně spustit, přičemž jsou jednotlivé kroky zobrazovány ve vývojovém diagramu i vlastním zdrojovém kódu programu. Výsledky každého kroku jsou vidět v animaci práce s čísly.",
-    " ",
-    "Celý postup můžete spustit tlačítem s označením \">\" - \"Spustit úlohu\" .",
-};
-const std::string StartPrompt = "Nyní stiskněte tlačítko s označením \"Spustit úlohu\"";
-const std::string FirstTaskPrompt = "Najděte nejvyšší číslo a klikněte na něj myší";
-const std::string SecondTaskPrompt = "Nyní najděte nejvyšší číslo a klikněte na něj myší";
-const std::string Warning = "BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE.";
-
-Lines FirstPraise(const std::string& max)
-{
-    return {
-        "Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu " + max + ".",
-        " ",
-        "Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.",
-    };
-}
-
-Lines SecondPraise(const std::string& max)
-{
-    return {
-        "Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je " + max + ", tak jak jste označili.",
-        "  ",
-        "Pokud jste skutečně přišli na strategii hledání maxima, zkuste již napsat algoritmus. Pomoc můžete hledat v následné animaci.",
-    };
-}
+const Lines Introduction(expected::Introduction.begin(), expected::Introduction.end());
+const std::string StartPrompt(expected::StartPrompt);
+const std::string FirstTaskPrompt(expected::FirstTaskPrompt);
+const std::string SecondTaskPrompt(expected::SecondTaskPrompt);
+const std::string Warning(expected::Warning);
+using expected::FirstPraise;
+using expected::SecondPraise;
 
 enum class Phase { Ready, Wandering, Halted, Passing, Inconsistent };
 
@@ -447,8 +416,17 @@ TEST(LessonFlowStates, TransitionsFollowTheStateTable)
         { Setup::Passing, Event::Refresh, Phase::Passing },
     };
 
+    const auto setupName = [](Setup setup) {
+        constexpr const char* names[] = { "Ready", "Wandering", "Solved", "RunEnded", "Passing" };
+        return names[static_cast<int>(setup)];
+    };
+    const auto eventName = [](Event event) {
+        constexpr const char* names[] = { "Start", "NewAssignment", "NextTask", "WanderTick", "RightPress",
+            "WrongPress", "RunTick", "RunEnd", "Refresh" };
+        return names[static_cast<int>(event)];
+    };
     for (const Row& row : rows) {
-        SCOPED_TRACE("setup " + std::to_string(static_cast<int>(row.from)) + ", event " + std::to_string(static_cast<int>(row.event)));
+        SCOPED_TRACE(std::string("setup ") + setupName(row.from) + ", event " + eventName(row.event));
         LessonRig lesson;
         lesson.StartUp();
         switch (row.from) {

@@ -1,3 +1,4 @@
+#include "PlayArea.h"
 #include "ScriptedRandom.h"
 
 #include "lesson/Motion.h"
@@ -15,18 +16,6 @@ using lesson::PassingRowY;
 using lesson::TargetPoint;
 
 namespace {
-
-LessonState WithPlayArea()
-{
-    LessonState state;
-    state.DiscSize = 40;
-    state.Margin = 20;
-    state.AreaWidth = 400;
-    state.AreaHeight = 250;
-    state.RightLimit = 420;
-    state.BottomLimit = 250;
-    return state;
-}
 
 // Targets 2..7 stand where every candidate is accepted, so each draws exactly once per coordinate.
 LessonState WithTarget1At(TargetPoint position)

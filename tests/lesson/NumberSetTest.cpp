@@ -1,3 +1,4 @@
+#include "PlayArea.h"
 #include "ScriptedRandom.h"
 
 #include "lesson/NumberSet.h"
@@ -19,18 +20,6 @@ std::vector<int32_t> NumbersOf(const LessonState& state)
     for (int i = 1; i <= lesson::TargetCount; ++i)
         numbers.push_back(state.Numbers[i]);
     return numbers;
-}
-
-LessonState WithPlayArea()
-{
-    LessonState state;
-    state.DiscSize = 40;
-    state.Margin = 20;
-    state.AreaWidth = 400;
-    state.AreaHeight = 250;
-    state.RightLimit = 420;
-    state.BottomLimit = 250;
-    return state;
 }
 
 struct DrawCase {

@@ -1,39 +1,129 @@
 #!/usr/bin/env bash
-# The options that end the program before any window: with no display at all,
-# a program that tried to open its window would abort instead.
+# The command line as a teacher or a script meets it, with no display at all:
+# the options that end the program before any window, Qt's own options, the
+# language of what it writes, and a start where no display can be opened.
 set -uo pipefail
-program=$1 version=$2
-unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+program=$(readlink -f "$1") version=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES LANG
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+out=$work/out err=$work/err
 
+# Whether the lesson runs and has set up its handler of SIGTERM: then its
+# application exists, so the platform has started.
+catches_term() {
+  local mask
+  [ "$(readlink "/proc/$1/exe")" = "$(readlink -f "$program")" ] || return 1
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+  [ -n "$mask" ] && (( (16#$mask >> 14) & 1 ))
+}
+
+# Starts the lesson (in an empty folder: the box of its failed start-up is up)
+# and ends it by SIGTERM once it runs. Its status, or 99 if it never ran.
+run_until_started() {
+  (cd "$work/empty" && exec env "$@") >"$out" 2>"$err" &
+  pid=$!
+  local started=
+  for _ in $(seq 300); do
+    catches_term "$pid" && { started=yes; break; }
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$started" ] && kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ -n "$started" ] || return 99
+  return "$status"
+}
+
+mkdir "$work/empty"
 failures=0
-# arguments | exit status | stream that holds the text | text (a fixed string)
-while IFS='|' read -r arguments status stream text; do
+# environment (or -) | arguments | status, or "runs" for a lesson that starts
+# and ends on SIGTERM | stream that holds the text | its number of lines (or *)
+# | text it holds (a fixed string) | text it must not hold
+while IFS='|' read -r environment arguments status stream lines text absent; do
+  [ -z "$environment$arguments" ] && continue
+  read -ra settings <<<"${environment/#-/}"
   read -ra words <<<"$arguments"
-  "$program" "${words[@]}" >"$out" 2>"$err"
-  got=$?
-  quiet=$([ "$stream" = stdout ] && echo "$err" || echo "$out")
-  loud=$([ "$stream" = stdout ] && echo "$out" || echo "$err")
-  if [ "$got" != "$status" ] || ! grep -qF -- "$text" "$loud" || [ -s "$quiet" ]; then
-    echo "FAIL '$arguments': status $got (want $status), want \"$text\" on $stream only"
+  if [ "$status" = runs ]; then
+    run_until_started "${settings[@]}" "$program" "${words[@]}"
+    got=$?
+    want=0
+  else
+    env "${settings[@]}" "$program" "${words[@]}" >"$out" 2>"$err"
+    got=$?
+    want=$status
+  fi
+  problem=
+  if [ "$status" = runs ]; then
+    if [ "$got" = 99 ]; then problem="it never ran"
+    elif [ "$got" != 0 ]; then problem="status $got after SIGTERM (want 0)"
+    elif grep -q "^$(basename "$program"):" "$err"; then problem="it wrote a line of its own"
+    fi
+  else
+    quiet=$([ "$stream" = stdout ] && echo "$err" || echo "$out")
+    loud=$([ "$stream" = stdout ] && echo "$out" || echo "$err")
+    count=$(wc -l <"$loud")
+    if [ "$got" != "$want" ]; then problem="status $got (want $want)"
+    elif ! grep -qF -- "$text" "$loud"; then problem="no \"$text\" on $stream"
+    elif [ -n "$absent" ] && grep -qF -- "$absent" "$loud"; then problem="\"$absent\" on $stream"
+    elif [ "$lines" != '*' ] && [ "$count" != "$lines" ]; then problem="$count lines on $stream (want $lines)"
+    elif [ -s "$quiet" ]; then problem="output on the other stream"
+    fi
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL [$environment] '$arguments': $problem"
     sed 's/^/  out: /' "$out"; sed 's/^/  err: /' "$err"
     failures=$((failures + 1))
   else
-    echo "ok   '$arguments': status $got, $(head -1 "$loud")"
+    echo "ok   [$environment] '$arguments': status $got, $(head -1 "$([ "$stream" = stdout ] && echo "$out" || echo "$err")")"
   fi
 done <<EOF_CASES
---version|0|stdout|hledani-maxima $version
--v|0|stdout|hledani-maxima $version
---help|0|stdout|Usage: hledani-maxima [options]
--h|0|stdout|-v, --version
---bogus|2|stderr|hledani-maxima: Unknown option 'bogus'.
--x --version|2|stderr|Unknown option 'x'.
---help-all|2|stderr|Unknown option 'help-all'.
-Pocatek.bmp|2|stderr|Unexpected argument 'Pocatek.bmp'.
+-|--version|0|stdout|1|hledani-maxima $version|
+-|-v|0|stdout|1|hledani-maxima $version|
+-|-platform offscreen --version|0|stdout|1|hledani-maxima $version|
+
+-|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+-|-h|0|stdout|*|-v, --version  Vypíše verzi programu.|lesson
+LANG=C.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+LANG=cs_CZ.UTF-8|--help|0|stdout|*|Přepínače:|lesson
+LANG=en_US.UTF-8|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
+LANG=en_US.UTF-8|-h|0|stdout|*|-v, --version  Displays the program's version.|lekce
+LANG=en_US.UTF-8 LC_ALL=cs_CZ.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+LANG=cs_CZ.UTF-8 LC_MESSAGES=en_GB.UTF-8|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
+LANG=de_DE.UTF-8 LANGUAGE=de:en|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
+LANG=en_US.UTF-8 LANGUAGE=cs|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+LANG=C LANGUAGE=en|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+LANG=de_DE.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+
+-|--bogus|2|stderr|1|hledani-maxima: neznámý přepínač „--bogus“|
+-|-x --version|2|stderr|1|neznámý přepínač „-x“|
+-|--help-all|2|stderr|1|neznámý přepínač „--help-all“|
+-|--platform=offscreen|2|stderr|1|neznámý přepínač „--platform=offscreen“|
+-|-platform offscreen -fn fixed|2|stderr|1|neznámý přepínač „-fn“|
+-|-platform|2|stderr|1|hledani-maxima: u přepínače „-platform“ chybí hodnota|
+-|Pocatek.bmp|2|stderr|1|hledani-maxima: nečekaný argument „Pocatek.bmp“|
+-|-- --help|2|stderr|1|nečekaný argument „--help“|
+LANG=en_US.UTF-8|--bogus|2|stderr|1|hledani-maxima: unknown option "--bogus"|
+
+-|-platform offscreen|runs||||
+-|--platform offscreen|runs||||
+QT_QPA_PLATFORM=offscreen||runs||||
+QT_QPA_PLATFORM=xcb|-platform offscreen|runs||||
+-|-platform offscreen -reverse -style fusion -style=Fusion -qwindowgeometry 800x600+0+0 -qwindowtitle --help -widgetcount|runs||||
+QT_QPA_PLATFORM=offscreen|-display :0 -geometry 800x600 -title Lekce -name lekce -visual 0x21 -nograb -dograb|runs||||
+
+-||1|stderr|1|hledani-maxima: není k dispozici žádný displej (DISPLAY není nastaven)|Reinstalling
+-|-platform xcb|1|stderr|1|není k dispozici žádný displej|Reinstalling
+QT_QPA_PLATFORM=offscreen|-platform xcb|1|stderr|1|není k dispozici žádný displej|Reinstalling
+DISPLAY=:4711|-reverse|1|stderr|1|hledani-maxima: displej „:4711“ nelze otevřít|Reinstalling
+-|-display :4712|1|stderr|1|displej „:4712“ nelze otevřít|Reinstalling
+LANG=en_US.UTF-8|-platform xcb|1|stderr|1|hledani-maxima: no display is available (DISPLAY is not set)|Reinstalling
 EOF_CASES
 
-# --version prints exactly one line.
+# --version prints exactly this one line.
 "$program" --version >"$out" 2>/dev/null
 [ "$(cat "$out")" = "hledani-maxima $version" ] || { echo "FAIL: --version printed: $(cat "$out")"; failures=$((failures + 1)); }
 [ "$failures" = 0 ]

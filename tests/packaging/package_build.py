@@ -1,6 +1,6 @@
 # The package build makes only what the package ships: configured as
-# build-package.sh does, every program and library it would compile is an
-# installed program or goes into one.
+# build-package.sh does, every program and library its build would compile is
+# an installed program or goes into one.
 # Usage: package_build.py CMAKE SOURCE_DIR SCRATCH_DIR
 import glob
 import json
@@ -15,7 +15,8 @@ query = os.path.join(build, ".cmake", "api", "v1", "query")
 os.makedirs(query)
 open(os.path.join(query, "codemodel-v2"), "w").close()
 configure = subprocess.run(
-    [cmake, "-S", source, "-B", build, "-C", os.path.join(source, "packaging", "package-build.cmake")],
+    [cmake, "-S", source, "-B", build, "-C", os.path.join(source, "packaging", "package-build.cmake"),
+     "-DCMAKE_PROJECT_HledaniMaxima_INCLUDE=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "built_targets.cmake")],
     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 if configure.returncode != 0:
     print(configure.stdout)
@@ -37,9 +38,15 @@ while needed:
         reached.add(id)
         needed += [dependency["id"] for dependency in targets[id].get("dependencies", [])]
 
-compiled = ("EXECUTABLE", "STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY")
-shipped = sorted(targets[id]["name"] for id in reached if targets[id]["type"] in compiled)
-extra = sorted(target["name"] for id, target in targets.items() if target["type"] in compiled and id not in reached)
+# What its default build makes, as built_targets.cmake found it.
+built = set(open(os.path.join(build, "built-targets.txt")).read().split())
+
+kinds = ("EXECUTABLE", "STATIC_LIBRARY", "SHARED_LIBRARY", "MODULE_LIBRARY", "OBJECT_LIBRARY")
+compiled = {id for id, target in targets.items() if target["type"] in kinds and target["name"] in built}
+shipped = sorted(targets[id]["name"] for id in compiled & reached)
+extra = sorted(targets[id]["name"] for id in compiled - reached)
+if not shipped:
+    sys.exit("FAIL: the package build compiles nothing it ships")
 print("compiled for the package: " + ", ".join(shipped))
 if extra:
     sys.exit("FAIL: the package build also compiles what it does not ship: " + ", ".join(extra))

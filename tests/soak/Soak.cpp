@@ -17,6 +17,7 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
 #include "window/Unit1.h"
+#include "window/toolkit/Accessibility.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -292,6 +293,7 @@ int main(int argc, char** argv)
 {
     const Options options = ParseOptions(argc, argv);
     TimedApplication application(argc, argv);
+    InstallAccessibleFactory();
     XInputPointer pointer;
     if (!pointer.Usable()) {
         std::fprintf(stderr, "soak: needs an X server with the XTEST extension (tools/soak.sh starts one)\n");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/window/ExpectedTexts.h"
+#include "tests/window/WindowTexts.h"
 
 #include <QPoint>
 #include <QRect>
@@ -103,9 +103,9 @@ extern const QString Introduction; // the 14 lines of Memo1, one paragraph each
 extern const QString StartPrompt;
 extern const QString FirstTaskPrompt;
 extern const QString SecondTaskPrompt;
-using expected::FirstPraise;
-using expected::SecondPraise;
-using expected::Warning;
+using expected::window::FirstPraise;
+using expected::window::SecondPraise;
+using expected::window::Warning;
 }
 
 }

@@ -10,6 +10,8 @@
 
 #include "StormRun.h"
 
+#include "window/toolkit/Accessibility.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -281,6 +283,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     StandardMessages = qInstallMessageHandler(QuietOffscreen);
     QApplication application(argc, argv);
+    InstallAccessibleFactory();
     const Options options = ParseOptions(argc, argv);
 
     if (options.Replay) {

@@ -36,7 +36,7 @@ TEST(Application, DispatchShowsAFailingHandlersMessageInAStopBoxAndGoesOn)
     });
     bool reachedEnd = false;
     Application::Dispatch([&] {
-        throw EFOpenError(QStringLiteral("Cannot open file \"/tmp/Počátek.bmp\". No such file or directory"));
+        throw EFOpenError(std::string("Cannot open file \"/tmp/Počátek.bmp\". No such file or directory"));
         reachedEnd = true;
     });
 
@@ -98,7 +98,7 @@ TEST(Application, EveryEventSourceGoesThroughDispatch)
             ++calls;
             timer.Stop();
             if (fail)
-                throw EInvalidGraphic("Bitmap image is not valid");
+                throw EInvalidGraphic();
         });
         {
             ModalBoxCloser closer;

@@ -71,7 +71,7 @@ struct PictureFileTest : ::testing::Test {
         try {
             button.LoadPictureFromFile(name);
         } catch (const Exception& error) {
-            return error.Message();
+            return QString::fromUtf8(error.what());
         }
         return {};
     }
@@ -149,7 +149,7 @@ TEST_F(PictureFileTest, HeadersAreCheckedAgainstTheFile)
             DecodeButtonPicture(c.bytes, QSize(33, 33));
         } catch (const EInvalidGraphic& error) {
             loads = false;
-            EXPECT_EQ(error.Message(), Invalid);
+            EXPECT_EQ(QString::fromUtf8(error.what()), Invalid);
         }
         EXPECT_EQ(loads, c.loads);
     }

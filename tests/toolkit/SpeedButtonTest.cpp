@@ -79,7 +79,7 @@ TEST_F(SpeedButtonPicture, UnreadableFileIsAnOpenErrorNamingTheFullPathAndTheSys
         } catch (const EFOpenError& error) {
             const QString expected = QStringLiteral("Cannot open file \"%1\". %2")
                                          .arg(QDir(dir.Path()).absoluteFilePath(name), QString::fromUtf8(c.reason));
-            EXPECT_EQ(error.Message(), expected);
+            EXPECT_EQ(QString::fromUtf8(error.what()), expected);
             EXPECT_EQ(std::string(error.what()), expected.toStdString());
         }
     }
@@ -114,7 +114,7 @@ TEST_F(SpeedButtonPicture, FileThatIsNoBitmapIsAnInvalidGraphicAndThePictureStay
             button.LoadPictureFromFile(c.name);
             ADD_FAILURE() << c.name << ": no exception";
         } catch (const EInvalidGraphic& error) {
-            EXPECT_EQ(error.Message(), QStringLiteral("Bitmap image is not valid")) << c.name;
+            EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("Bitmap image is not valid")) << c.name;
         }
         EXPECT_EQ(button.Picture().pixelColor(2, 2), clBlue) << c.name;
         EXPECT_EQ(button.Picture().size(), QSize(5, 5)) << c.name;

@@ -2,7 +2,6 @@
 
 #include "TestSupport.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -16,56 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using std::chrono::nanoseconds;
-
-TEST(Timer, StartingARunningTimerDoesNotBeginTheIntervalAnew)
-{
-    TTimer timer;
-    timer.SetInterval(200);
-    QElapsedTimer clock;
-    qint64 firstTick = -1;
-    timer.OnTimer = [&] {
-        if (firstTick < 0)
-            firstTick = clock.elapsed();
-    };
-    clock.start();
-    timer.Start();
-    QTest::qWait(100);
-    timer.Start();
-    timer.SetEnabled(true);
-    EXPECT_TRUE(timer.Running());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return firstTick >= 0; }, 1000));
-    // Begun anew it would tick at 300 ms or later.
-    EXPECT_LT(firstTick, 270);
-    EXPECT_GE(firstTick, 190);
-}
-
-TEST(Timer, TicksRepeatUntilStoppedAndOnlyThroughTheEventLoop)
-{
-    TTimer timer;
-    EXPECT_FALSE(timer.Running());
-    EXPECT_EQ(timer.Interval(), 1000);
-    timer.SetInterval(20);
-    int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
-
-    timer.Start();
-    QThread::msleep(50);
-    EXPECT_EQ(ticks, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }, 1000));
-
-    timer.SetEnabled(false);
-    EXPECT_FALSE(timer.Running());
-    const int stoppedAt = ticks;
-    QTest::qWait(80);
-    EXPECT_EQ(ticks, stoppedAt);
-
-    timer.Stop();
-    EXPECT_FALSE(timer.Running());
-    timer.SetEnabled(true);
-    EXPECT_TRUE(timer.Running());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > stoppedAt; }, 500));
-}
-
 
 // The timer reads this clock, which moves only when the test moves it. The
 // system timer still wakes the timer in real time (after at most one interval),
@@ -227,13 +176,39 @@ TEST_F(TimerOnSimulatedClock, AHandlerThatRestartsTheTimerBeginsANewInterval)
     ExpectOneTickAfter(5ms);
 }
 
+TEST_F(TimerOnSimulatedClock, TicksRepeatUntilStoppedAndOnlyThroughTheEventLoop)
+{
+    TTimer fresh;
+    EXPECT_FALSE(fresh.Running());
+    EXPECT_EQ(fresh.Interval(), 1000);
+
+    timer.SetInterval(20);
+    timer.Start();
+    Advance(50ms); // due at 20 and 40, but no event loop has run yet
+    QThread::msleep(50);
+    EXPECT_TRUE(ticks.empty()) << "a tick outside the event loop";
+    ASSERT_TRUE(AwaitTicks(2));
+    Advance(20ms);
+    ASSERT_TRUE(AwaitTicks(3));
+
+    timer.Stop();
+    EXPECT_FALSE(timer.Running());
+    Advance(100ms);
+    Linger();
+    EXPECT_EQ(ticks.size(), 3u) << "a stopped timer ticked";
+
+    timer.Start();
+    EXPECT_TRUE(timer.Running());
+    ExpectOneTickAfter(20ms);
+}
+
 TEST_F(TimerOnSimulatedClock, StartingARunningTimerKeepsItsPhase)
 {
     timer.SetInterval(5);
     timer.Start();
     Advance(3ms);
     timer.Start();
-    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Running());
     Advance(2ms); // due at 5; begun anew it would be at 8
     ASSERT_TRUE(AwaitTicks(1));
 

@@ -135,7 +135,7 @@ describe('a screen reader', () => {
     const alerts = named(await lesson.accessibilityTree(), 'alert');
     assert.equal(alerts.length, 1);
     assert.equal(alerts[0].live, 'assertive');
-    const text = await lesson.tab.evaluate(`document.querySelector('[role=alert]').textContent`);
+    const text = await lesson.tab.evaluate(`document.querySelector('#client [role=alert]').textContent`);
     assert.equal(text, Texts.Warning);
   });
 });

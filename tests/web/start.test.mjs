@@ -7,11 +7,21 @@ import { after, before, describe, test } from 'node:test';
 import { Colors, Hints, Lesson, Texts } from './support/lesson.mjs';
 import { lookAtTarget, referenceInks } from './support/pixels.mjs';
 
+// Every title the tab shows, from the first byte of the page on.
+const WatchTitles = `
+  window.hmTitles = [];
+  new MutationObserver(() => {
+    const title = document.title;
+    if (title !== '' && window.hmTitles.at(-1) !== title)
+      window.hmTitles.push(title);
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+`;
+
 describe('the lesson as it opens', () => {
   let lesson;
   let now;
   before(async () => {
-    lesson = await Lesson.open();
+    lesson = await Lesson.open({ beforeLoad: tab => tab.send('Page.addScriptToEvaluateOnNewDocument', { source: WatchTitles }) });
     now = await lesson.read();
   });
   after(async () => lesson?.close());
@@ -20,6 +30,10 @@ describe('the lesson as it opens', () => {
     assert.equal(now.caption, 'Hledání maxima');
     assert.equal(now.title, 'Hledání maxima');
     assert.equal(now.region, 'Hledání maxima');
+  });
+
+  test('the tab reads "Hledání maxima" from the first byte of the page, and nothing else', async () => {
+    assert.deepEqual(await lesson.tab.evaluate('window.hmTitles'), ['Hledání maxima']);
   });
 
   test('the controls stand where the layout puts them, with the first texts', () => {

@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "window/CreditTicker.h"
 #include "window/toolkit/Colors.h"
 
 #include <set>
@@ -74,4 +73,37 @@ TEST_F(WindowTest, TickerSurvivesARepaint)
     const QImage screen = f.grab().toImage();
     EXPECT_EQ(screen.pixelColor(613, 552), clWhite);
     EXPECT_EQ(screen.pixelColor(40, 300), clBtnFace());
+}
+
+// A resize repaints the whole window, which wipes what the ticker drew; the
+// ticker then types its line anew at the place the new size gives.
+TEST_F(WindowTest, ResizeWipesTheOldLineAndTheTickerGoesOnAtTheNewPlace)
+{
+    Start();
+    TForm1& f = *form;
+    f.Timer4->Stop();
+    for (int tick = 1; tick <= 20; ++tick)
+        f.Timer4Timer();
+    const int cellHeight = QFontMetrics(f.Canvas().Font).height();
+    const QRect oldLine(613, 552, 8 * 20, cellHeight);
+    ASSERT_FALSE(InkIn(f.Surface(), oldLine).empty());
+
+    const QMargins frame = f.FrameMargins();
+    f.resize(1000 - frame.left() - frame.right(), 700 - frame.top() - frame.bottom());
+    ASSERT_EQ(f.Width(), 1000);
+    for (int tick = 1; tick <= 20; ++tick)
+        f.Timer4Timer();
+
+    f.repaint();
+    const QImage screen = f.grab().toImage();
+    for (int y = oldLine.top(); y <= oldLine.bottom(); ++y)
+        for (int x = oldLine.left(); x <= oldLine.right(); ++x)
+            ASSERT_EQ(screen.pixelColor(x, y), clBtnFace()) << "a stale pixel of the old line at " << x << "," << y;
+    for (int k = 1; k <= 20; ++k) {
+        const QRect cell(705 + 8 * k, 652, 7, cellHeight);
+        EXPECT_EQ(screen.pixelColor(cell.topLeft()), clWhite) << "cell " << k;
+        if (CreditTicker::CreditText().at(k - 1) != u' ') {
+            EXPECT_FALSE(InkIn(screen, cell).empty()) << "cell " << k << " is typed at its new place";
+        }
+    }
 }

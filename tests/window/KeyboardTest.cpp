@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "lesson/Motion.h"
-#include "window/TargetPictures.h"
+#include "window/toolkit/Application.h"
 #include "window/toolkit/FocusRing.h"
 
 #include <QApplication>
@@ -64,11 +64,14 @@ protected:
         return visited;
     }
 
-    // Ticks of the passing run delivered by the test, until the passing target is well in sight.
+    // A tick of the passing run delivered by the test, as the timer delivers it.
+    void Tick() { Application::Dispatch([this] { form->Timer2Timer(); }, form->Timer2); }
+
+    // Ticks of the passing run, until the passing target is well in sight.
     void TickUntilPassingAt(int target, int x)
     {
         for (int tick = 0; tick < 3000 && !(state.PassingIndex == target && state.TargetPos[target].X >= x); ++tick)
-            form->Timer2Timer();
+            Tick();
         ASSERT_EQ(state.PassingIndex, target);
     }
 };
@@ -97,7 +100,7 @@ TEST_F(Keyboard, TabGoesRoundTheEnabledButtonsAndTheTargetsInSight)
 
     // After the run every target is parked: none is reached.
     for (int tick = 0; tick < 3000 && !state.PassingDone; ++tick)
-        f.Timer2Timer();
+        Tick();
     ASSERT_TRUE(state.PassingDone);
     EXPECT_EQ(Round(), (std::vector<std::string> { "Memo2", "SpeedButton4", "SpeedButton5", "Memo1" }));
 }
@@ -156,7 +159,7 @@ TEST_F(Keyboard, PassingRunIsJudgedOnTheLastKeyChoice)
         EXPECT_EQ(state.Numbers, numbers) << "a key press started a new run";
     }
     for (int tick = 0; tick < 3000 && !state.PassingDone; ++tick)
-        f.Timer2Timer();
+        Tick();
     ASSERT_TRUE(state.PassingDone);
     EXPECT_EQ(state.ChosenIndex, last);
     EXPECT_EQ(f.Label8->Visible(), last != state.MaxIndex);
@@ -188,7 +191,7 @@ TEST_F(Keyboard, RingShowsTheFocusOnlyOnceTheKeyboardIsUsedAndLeavesThePicturesA
 {
     StartActive();
     TForm1& f = *form;
-    const FocusRing& ring = f.Focus().Ring();
+    const FocusRing& ring = f.Ring();
     Click(f.SpeedButton1);
     PressTarget(2);
     EXPECT_FALSE(ring.isVisible()) << "mouse clicks alone show no focus";

@@ -1,11 +1,11 @@
-#include "ExpectedTexts.h"
+#include "WindowTexts.h"
 #include "WindowFixture.h"
 
 #include "lesson/Motion.h"
 
-using expected::FirstPraise;
-using expected::SecondPraise;
-using expected::Warning;
+using expected::window::FirstPraise;
+using expected::window::SecondPraise;
+using expected::window::Warning;
 
 TEST_F(WindowTest, ExerciseOneWithTheMouse)
 {

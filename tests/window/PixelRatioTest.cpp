@@ -1,7 +1,5 @@
 #include "WindowFixture.h"
 
-#include "window/CreditTicker.h"
-#include "window/TargetPictures.h"
 #include "window/toolkit/Colors.h"
 
 #include <QScreen>

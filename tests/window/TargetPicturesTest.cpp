@@ -1,6 +1,5 @@
 #include "WindowFixture.h"
 
-#include "window/TargetPictures.h"
 #include "window/toolkit/Colors.h"
 
 namespace {

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+// The fills of a plain and of a chosen target as the pictures hold them.
+inline const QColor DiscFill = QtToolkit::ColorOf(form::DiscFill);
+inline const QColor MarkFill = QtToolkit::ColorOf(form::MarkFill);
+
 inline const char* const PictureFiles[] = { "Pocatek.bmp", "KrokZpet.bmp", "Spustit.bmp", "Zastavit.bmp", "KrokVpred.bmp" };
 
 // A working directory of its own with the button pictures, and the lesson window started in it.

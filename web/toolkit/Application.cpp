@@ -1,26 +1,25 @@
 #include "web/toolkit/Application.h"
 
+#include "form/Handlers.h"
+
 #include "web/toolkit/FileNames.h"
 #include "web/toolkit/Page.h"
 
 namespace Application {
 
-void HandleException(const std::exception& error)
+std::string Title()
 {
-    hm_page_show_error(Title, error.what());
+    return "hledani-maxima";
 }
 
-void Dispatch(const std::function<void()>& handler)
+void HandleException(const std::exception& error)
 {
-    if (handler) {
-        try {
-            handler();
-        } catch (const std::exception& error) {
-            HandleException(error);
-        }
-    }
-    if (OnIdle)
-        OnIdle();
+    hm_page_show_error(Title().c_str(), error.what());
+}
+
+void Dispatch(const std::function<void()>& handler, const TComponent* sender)
+{
+    form::RunHandler(handler, sender, HandleException, OnHandled);
 }
 
 void ReadFilesBeforeCreate(const std::vector<std::string>& bareNames)

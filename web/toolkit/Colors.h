@@ -8,7 +8,6 @@ using Color = uint32_t;
 
 inline constexpr Color clBtnFace = 0xEFEFEF;
 inline constexpr Color clWindowText = 0x000000;
+// A new canvas's pen and brush.
 inline constexpr Color clBlack = 0x000000;
-inline constexpr Color clRed = 0xFF0000;
-inline constexpr Color clBlue = 0x0000FF;
 inline constexpr Color clWhite = 0xFFFFFF;

@@ -1,23 +1,8 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "form/Errors.h"
 
-// The error classes the lesson's code throws and catches by their VCL names; the
-// message is UTF-8, ready for the error box.
-class Exception : public std::runtime_error {
-public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-};
-
-// A file could not be read.
-class EFOpenError : public Exception {
-public:
-    using Exception::Exception;
-};
-
-// A file was read but holds no picture of the expected kind.
-class EInvalidGraphic : public Exception {
-public:
-    using Exception::Exception;
-};
+// The lesson's error classes, as the page's toolkit throws them.
+using form::EFOpenError;
+using form::EInvalidGraphic;
+using form::Exception;

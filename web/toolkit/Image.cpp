@@ -17,20 +17,21 @@ TCanvas& TImage::Canvas()
     return *m_canvas;
 }
 
-void TImage::SetTargetState(bool reachable, bool pressed)
+void TImage::SetTargetState(bool inSight, bool pressed)
 {
-    if (m_stateSent && reachable == m_reachable && pressed == m_pressed)
+    if (m_stateSent && inSight == m_inSight && pressed == m_pressed)
         return;
-    m_reachable = reachable;
+    m_inSight = inSight;
     m_pressed = pressed;
     m_stateSent = true;
-    hm_page_set_target_state(Id(), reachable, pressed);
+    hm_page_set_target_state(Id(), inSight, pressed);
 }
 
 void TImage::PageMouseDown(bool fromKeyboard)
 {
-    if (!OnMouseDown)
+    // A key chooses only a target the pupil can see.
+    if (!OnMouseDown || (fromKeyboard && !InSight()))
         return;
     const auto handler = OnMouseDown;
-    Application::Dispatch([&] { handler(fromKeyboard); });
+    Application::Dispatch(handler, this);
 }

@@ -16,20 +16,20 @@ public:
     TCanvas& Canvas();
     bool HasPicture() const { return m_canvas != nullptr; }
 
-    // Whether the pupil can reach it (in sight) and whether it shows as pressed;
-    // the page takes an unreachable picture out of the tab chain and the
-    // accessibility tree.
-    void SetTargetState(bool reachable, bool pressed);
-    bool Reachable() const { return m_reachable; }
+    // Whether the pupil can see it and whether it shows as pressed; the page
+    // takes a picture out of sight out of the tab chain and the accessibility tree.
+    void SetTargetState(bool inSight, bool pressed);
+    bool InSight() const { return m_inSight; }
 
-    // Any mouse button pressed anywhere on the control, or Space or Enter on it.
-    std::function<void(bool fromKeyboard)> OnMouseDown;
+    // Any mouse button pressed anywhere on the control, or Space or Enter on
+    // it while it is in sight.
+    std::function<void()> OnMouseDown;
 
     void PageMouseDown(bool fromKeyboard) override;
 
 private:
     std::unique_ptr<TCanvas> m_canvas;
-    bool m_reachable = true;
+    bool m_inSight = true;
     bool m_pressed = false;
     bool m_stateSent = false;
 };

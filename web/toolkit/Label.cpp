@@ -53,7 +53,8 @@ void TLabel::SetFocusControl(const TControl& control)
     hm_page_set_focus_control(Id(), control.Id());
 }
 
-void TLabel::SetAnnounced()
+void TLabel::SetAlerting(bool alerting)
 {
-    hm_page_set_announced(Id());
+    if (alerting)
+        hm_page_set_announced(Id());
 }

@@ -23,8 +23,8 @@ public:
 
     // The control this label names, as VCL's FocusControl.
     void SetFocusControl(const TControl& control);
-    // Read out by a screen reader when it appears.
-    void SetAnnounced();
+    // An alerting label (a warning) is read out by a screen reader when it appears.
+    void SetAlerting(bool alerting);
 
 private:
     void ApplyFont();

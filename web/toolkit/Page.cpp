@@ -40,15 +40,8 @@ EM_JS(int, hm_page_load_picture, (int id, const char* bareName), {
     return Module.page.loadPicture(id, UTF8ToString(bareName));
 });
 // The caller frees the copy.
-EM_JS(char*, hm_page_picture_url, (), {
-    var text = Module.page.lastPictureUrl();
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
-EM_JS(char*, hm_page_picture_reason, (), {
-    var text = Module.page.lastPictureReason();
+EM_JS(char*, hm_page_picture_failure, (bool reason), {
+    var text = reason ? Module.page.lastPictureReason() : Module.page.lastPictureUrl();
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);

@@ -33,9 +33,9 @@ void hm_page_set_enabled(int id, bool enabled);
 void hm_page_set_hint(int id, const char* hint, bool showHint);
 // 0: loaded; 1: the file could not be read; 2: it is no bitmap.
 int hm_page_load_picture(int id, const char* bareName);
-// Where the last picture that could not be read was, and the server's word on it.
-char* hm_page_picture_url();
-char* hm_page_picture_reason();
+// Where the last picture that could not be read was (reason false), or the
+// server's word on it (reason true).
+char* hm_page_picture_failure(bool reason);
 void hm_page_read_files_before_click(int id, const char* bareNames);
 void hm_page_read_files_before_create(const char* bareNames);
 

@@ -16,14 +16,6 @@ std::string TakeString(char* text)
     return owned ? std::string(owned.get()) : std::string();
 }
 
-// Without the trailing blanks and full stops, so it reads the same after "Cannot open file ...".
-std::string Trimmed(std::string reason)
-{
-    while (!reason.empty() && (reason.back() == '.' || reason.back() == ' '))
-        reason.pop_back();
-    return reason;
-}
-
 }
 
 TSpeedButton::TSpeedButton(int left, int top, int width, int height, bool enabled)
@@ -39,12 +31,11 @@ void TSpeedButton::LoadPictureFromFile(const std::string& bareName)
     case 0:
         return;
     case 1: {
-        const std::string url = TakeString(hm_page_picture_url());
-        const std::string reason = Trimmed(TakeString(hm_page_picture_reason()));
-        throw EFOpenError("Cannot open file \"" + url + "\". " + reason);
+        const std::string url = TakeString(hm_page_picture_failure(false));
+        throw EFOpenError(url, TakeString(hm_page_picture_failure(true)));
     }
     default:
-        throw EInvalidGraphic("Bitmap image is not valid");
+        throw EInvalidGraphic();
     }
 }
 
@@ -78,11 +69,11 @@ void TSpeedButton::ApplyHint()
     hm_page_set_hint(Id(), m_hint.c_str(), m_showHint);
 }
 
-void TSpeedButton::PageClick(bool fromKeyboard)
+void TSpeedButton::PageClick(bool)
 {
     // A disabled button delivers no click, from the mouse or the keyboard.
     if (!m_enabled || !OnClick)
         return;
     const auto handler = OnClick;
-    Application::Dispatch([&] { handler(fromKeyboard); });
+    Application::Dispatch(handler, this);
 }

@@ -32,7 +32,7 @@ public:
     void SetHint(const std::string& hint);
 
     // A click while enabled, with the mouse or with Space or Enter.
-    std::function<void(bool fromKeyboard)> OnClick;
+    std::function<void()> OnClick;
 
     void PageClick(bool fromKeyboard) override;
 

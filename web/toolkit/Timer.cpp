@@ -35,5 +35,5 @@ bool TTimer::Running() const
 void TTimer::PageTimer()
 {
     const auto handler = OnTimer;
-    Application::Dispatch(handler);
+    Application::Dispatch(handler, this);
 }

@@ -13,5 +13,5 @@
 //  - TLabel: static text named by its caption, as Qt has it, or an alert
 //    message while the label alerts.
 //
-// The controls install it themselves; calling it again does nothing.
+// The program installs it once, at start-up; calling it again does nothing.
 void InstallAccessibleFactory();

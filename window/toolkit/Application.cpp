@@ -1,5 +1,7 @@
 #include "window/toolkit/Application.h"
 
+#include "form/Handlers.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -25,15 +27,9 @@ void HandleException(const std::exception& error)
     box.exec();
 }
 
-void Dispatch(const std::function<void()>& handler)
+void Dispatch(const std::function<void()>& handler, const QObject* sender)
 {
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        HandleException(error);
-    }
+    form::RunHandler(handler, sender, HandleException, OnHandled);
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QObject;
+
 #include <exception>
 #include <functional>
 
@@ -25,6 +27,10 @@ QString Title();
 void HandleException(const std::exception& error);
 
 // Runs the handler (if any); a std::exception it throws goes to HandleException.
-void Dispatch(const std::function<void()>& handler);
+// OnHandled runs after every handler, however it ended, told the control or
+// timer whose event it was (none for the window's own events).
+void Dispatch(const std::function<void()>& handler, const QObject* sender = nullptr);
+
+inline std::function<void(const QObject* sender)> OnHandled;
 
 }

@@ -16,25 +16,15 @@
 
 namespace {
 
-// The system's text for an error, without the trailing full stop Windows puts
-// there, so it reads the same after "Cannot open file ...".
-QString SystemErrorText(int error)
-{
-    QString text = QString::fromLocal8Bit(std::strerror(error));
-    while (!text.isEmpty() && (text.back() == u'.' || text.back().isSpace()))
-        text.chop(1);
-    return text;
-}
-
 [[noreturn]] void ThrowOpenError(const QString& bareName, int error)
 {
-    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                          .arg(QDir::current().absoluteFilePath(bareName), SystemErrorText(error)));
+    throw EFOpenError(QDir::current().absoluteFilePath(bareName).toStdString(),
+        QString::fromLocal8Bit(std::strerror(error)).toStdString());
 }
 
 [[noreturn]] void ThrowInvalid()
 {
-    throw EInvalidGraphic("Bitmap image is not valid");
+    throw EInvalidGraphic();
 }
 
 class FileDescriptor {

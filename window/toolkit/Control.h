@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QString>
 
 // What every control on the window has, as VCL's TControl: a place and a size,
@@ -42,4 +44,32 @@ public:
     int Top() const { return this->y(); }
     int Width() const { return this->width(); }
     int Height() const { return this->height(); }
+
+protected:
+    // Space, Return and the keypad's Enter, pressed anew (not repeating) and
+    // without Ctrl, Alt or Meta, press a focused control; other keys go on
+    // as the widget takes them.
+    template <typename Press>
+    void PressOnKey(QKeyEvent* event, Press press)
+    {
+        const int key = event->key();
+        const bool pressKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+        const bool modified = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!pressKey || modified || event->isAutoRepeat()) {
+            Widget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        press();
+    }
+
+    // Tells assistive technology, if any listens, that the states set in
+    // `changed` have changed.
+    void TellStateChange(const QAccessible::State& changed)
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 };

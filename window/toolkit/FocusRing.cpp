@@ -1,5 +1,9 @@
 #include "window/toolkit/FocusRing.h"
 
+#include "window/toolkit/Image.h"
+#include "window/toolkit/SpeedButton.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +12,22 @@
 FocusRing::FocusRing(QWidget* parent) : QFocusFrame(parent)
 {
     hide();
+    if (auto* application = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        connect(application, &QApplication::focusChanged, this, [this] { Update(); });
+}
+
+void FocusRing::ShowCues()
+{
+    m_cues = true;
+    Update();
+}
+
+void FocusRing::Update()
+{
+    QWidget* focused = parentWidget() ? parentWidget()->focusWidget() : nullptr;
+    const bool shown = m_cues && focused && focused->hasFocus()
+        && (qobject_cast<TSpeedButton*>(focused) || qobject_cast<TImage*>(focused));
+    Follow(shown ? focused : nullptr);
 }
 
 void FocusRing::Follow(QWidget* control)

@@ -12,7 +12,9 @@ class QPaintEvent;
 // focus frames out of the accessible tree).
 //
 // It lies above the sibling controls created before it and below those created
-// after it.
+// after it. It surrounds the window's focused button or target, once the
+// keyboard has been used to move the focus: after mouse clicks alone a focus
+// is not shown.
 class FocusRing : public QFocusFrame {
     Q_OBJECT
 public:
@@ -20,6 +22,11 @@ public:
     static constexpr int Thickness = 2;
 
     explicit FocusRing(QWidget* parent);
+
+    // The keyboard has moved the focus: from now on the ring shows it.
+    void ShowCues();
+    // Puts the ring where the focus is now, or hides it.
+    void Update();
 
     // The control to surround, a sibling of the ring; none hides the ring.
     void Follow(QWidget* control);
@@ -33,4 +40,5 @@ private:
     void Place();
 
     QPointer<QWidget> m_control;
+    bool m_cues = false;
 };

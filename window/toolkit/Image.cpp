@@ -1,6 +1,5 @@
 #include "window/toolkit/Image.h"
 
-#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 
 #include <QAccessible>
@@ -10,17 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-bool IsPressKey(const QKeyEvent& event)
-{
-    if (event.isAutoRepeat())
-        return false;
-    const int key = event.key();
-    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 TImage::TImage(QWidget* parent) : TControl(parent)
 {
-    InstallAccessibleFactory();
     setAutoFillBackground(false);
     setFocusPolicy(Qt::TabFocus);
 }
@@ -72,7 +62,7 @@ void TImage::MouseDown()
 {
     // A copy, so a handler that replaces OnMouseDown does not destroy itself.
     const auto handler = OnMouseDown;
-    Application::Dispatch(handler);
+    Application::Dispatch(handler, this);
 }
 
 void TImage::SetMarked(bool marked)
@@ -80,12 +70,9 @@ void TImage::SetMarked(bool marked)
     if (marked == m_marked)
         return;
     m_marked = marked;
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State changed;
+    changed.checked = true;
+    TellStateChange(changed);
 }
 
 void TImage::paintEvent(QPaintEvent* event)
@@ -109,12 +96,7 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPressKey(*event) || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Press();
+    PressOnKey(event, [this] { Press(); });
 }
 
 // Only a change between in sight and out of sight is told, never a mere move:

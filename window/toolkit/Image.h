@@ -69,7 +69,3 @@ private:
     bool m_marked = false;
     bool m_wasInSight = false;
 };
-
-// Space, Return and the keypad's Enter, pressed anew (not repeating): the keys
-// that press a focused control.
-bool IsPressKey(const QKeyEvent& event);

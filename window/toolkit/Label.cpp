@@ -1,7 +1,5 @@
 #include "window/toolkit/Label.h"
 
-#include "window/toolkit/Accessibility.h"
-
 #include <QAccessible>
 #include <QEvent>
 #include <QScreen>
@@ -10,7 +8,6 @@
 
 TLabel::TLabel(QWidget* parent) : TControl(parent)
 {
-    InstallAccessibleFactory();
     setAutoFillBackground(false);
     setWordWrap(false);
     setTextFormat(Qt::PlainText);

@@ -1,10 +1,8 @@
 #include "window/toolkit/SpeedButton.h"
 
-#include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/BitmapFile.h"
 #include "window/toolkit/Canvas.h"
-#include "window/toolkit/Image.h"
 
 #include <QAccessible>
 #include <QEnterEvent>
@@ -41,7 +39,6 @@ QImage AtRatio(const QImage& image, qreal ratio)
 
 TSpeedButton::TSpeedButton(QWidget* parent) : TControl(parent)
 {
-    InstallAccessibleFactory();
     setAutoFillBackground(false);
     // Reached by Tab only: a click must not leave a focus on a flat button.
     setFocusPolicy(Qt::TabFocus);
@@ -93,12 +90,9 @@ void TSpeedButton::SetEnabled(bool enabled)
     if (!m_enabled)
         m_pressed = false;
     update();
-    if (QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.disabled = true;
-        QAccessibleStateChangeEvent event(this, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State changed;
+    changed.disabled = true;
+    TellStateChange(changed);
 }
 
 void TSpeedButton::Click()
@@ -107,7 +101,7 @@ void TSpeedButton::Click()
         return;
     // A copy, so a handler that replaces OnClick does not destroy itself.
     const auto handler = OnClick;
-    Application::Dispatch(handler);
+    Application::Dispatch(handler, this);
 }
 
 void TSpeedButton::SetShowHint(bool showHint)
@@ -220,12 +214,7 @@ void TSpeedButton::mouseReleaseEvent(QMouseEvent* event)
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsPressKey(*event) || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    Click();
+    PressOnKey(event, [this] { Click(); });
 }
 
 void TSpeedButton::changeEvent(QEvent* event)

@@ -45,14 +45,6 @@ void TTimer::Stop()
     m_timer.stop();
 }
 
-void TTimer::SetEnabled(bool enabled)
-{
-    if (enabled)
-        Start();
-    else
-        Stop();
-}
-
 // A new interval from now; a catch-up under way ends.
 void TTimer::Begin()
 {
@@ -86,6 +78,6 @@ void TTimer::Wake()
         --m_pending;
         // A copy, so a handler that replaces OnTimer does not destroy itself.
         const auto handler = OnTimer;
-        Application::Dispatch(handler);
+        Application::Dispatch(handler, this);
     }
 }

@@ -37,7 +37,6 @@ public:
     // Also ends a catch-up under way: no further tick is delivered.
     void Stop() override;
     bool Running() const override { return m_running; }
-    void SetEnabled(bool enabled);
 
     // The most ticks delivered at once after a late wake-up.
     static int MaxCatchUp(int intervalMs);

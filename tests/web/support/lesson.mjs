@@ -2,6 +2,8 @@
 // built site, read through what it shows and what it tells a screen reader
 // (names, states), and played with the mouse and the keyboard.
 
+import { readFileSync } from 'node:fs';
+
 import { Browser } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { Server, SiteDir } from './server.mjs';
@@ -13,22 +15,17 @@ export const Colors = {
   Black: 0x000000,
 };
 
-// Written out here on their own, so that a slip in the lesson's texts shows.
+// The lesson's texts written out on their own, once for every test.
+const Expected = JSON.parse(readFileSync(new URL('../../texts/expected.json', import.meta.url), 'utf8'));
+const withMax = lines => max => lines.map(line => line.replace('{max}', String(max))).join('\n');
+
 export const Texts = {
-  StartPrompt: 'Nyní stiskněte tlačítko s označením "Spustit úlohu"',
-  FirstTaskPrompt: 'Najděte nejvyšší číslo a klikněte na něj myší',
-  SecondTaskPrompt: 'Nyní najděte nejvyšší číslo a klikněte na něj myší',
-  Warning: 'BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE.',
-  FirstPraise: max => [
-    `Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu ${max}.`,
-    ' ',
-    'Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.',
-  ].join('\n'),
-  SecondPraise: max => [
-    `Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je ${max}, tak jak jste označili.`,
-    '  ',
-    'Pokud jste skutečně přišli na strategii hledání maxima, zkuste již napsat algoritmus. Pomoc můžete hledat v následné animaci.',
-  ].join('\n'),
+  StartPrompt: Expected.startPrompt,
+  FirstTaskPrompt: Expected.firstTaskPrompt,
+  SecondTaskPrompt: Expected.secondTaskPrompt,
+  Warning: Expected.warning,
+  FirstPraise: withMax(Expected.firstPraise),
+  SecondPraise: withMax(Expected.secondPraise),
 };
 
 export const Hints = {

@@ -177,9 +177,9 @@ export class Page {
     this.control(id).element.setAttribute('role', 'alert');
   }
 
+  // The tab keeps the page's own title; the caption is the lesson window's.
   setCaption(caption) {
     this.caption.textContent = caption;
-    this.document.title = caption;
   }
 
   setWindowSize(width, height, captionBarHeight) {

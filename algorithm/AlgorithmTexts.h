@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Algorithm.h"
+
+#include <string_view>
+
+// Every text of the animation. Those with placeholders in braces are patterns
+// for Format: a translation keeps the names and may move them.
+namespace algorithm::texts {
+
+inline constexpr std::string_view WindowCaption = "Hledání maxima – algoritmus";
+inline constexpr std::string_view OpenAnimation = "Další animace";
+inline constexpr std::string_view BackToLesson = "Zpět k lekci";
+inline constexpr std::string_view NewNumbers = "Nová čísla";
+
+// The five picture buttons' names, also their hints.
+inline constexpr std::string_view FirstButton = "Počátek";
+inline constexpr std::string_view BackButton = "Krok zpět";
+inline constexpr std::string_view RunButton = "Spustit";
+inline constexpr std::string_view PauseButton = "Zastavit";
+inline constexpr std::string_view ForwardButton = "Krok vpřed";
+
+inline constexpr std::string_view PascalName = "Pascal";
+inline constexpr std::string_view PythonName = "Python";
+
+// The answers on a decision's exits and after a comparison.
+inline constexpr std::string_view Yes = "ano";
+inline constexpr std::string_view No = "ne";
+
+// A variable as the listing names it: "max = 57".
+inline constexpr std::string_view Variable = "{name} = {value}";
+// The last comparison with its answer: "42 > 57? ne".
+inline constexpr std::string_view ComparisonResult = "{left} {relation} {right}? {answer}";
+
+// A comment line of the Python listing (without its "#"): Python counts a
+// list's items from 0, the flowchart from 1.
+inline constexpr std::string_view PythonIndexNote = "Python čísluje prvky seznamu od nuly: a[0] je první číslo.";
+
+// The blocks that read the same for both goals.
+inline constexpr std::string_view StartBlock = "Začátek";
+inline constexpr std::string_view FirstIndexBlock = "i := 2";
+inline constexpr std::string_view LoopTestBlock = "i ≤ 7?";
+inline constexpr std::string_view NextIndexBlock = "i := i + 1";
+inline constexpr std::string_view EndBlock = "Konec";
+
+// Comments of the steps that read the same for both goals.
+inline constexpr std::string_view FirstIndexComment = "Ostatní čísla bude program porovnávat jedno po druhém, začne druhým číslem.";
+inline constexpr std::string_view LoopOnComment = "Ještě nebyla porovnána všechna čísla, na řadě je {index}. číslo: {value}.";
+inline constexpr std::string_view LoopDoneComment = "Všech sedm čísel už bylo porovnáno, cyklus končí.";
+inline constexpr std::string_view NextIndexComment = "Program se posune na další číslo, {index}. v pořadí.";
+inline constexpr std::string_view PastLastComment = "Program se posune za poslední číslo, další už žádné není.";
+
+// What differs between looking for the maximum and for the minimum.
+struct GoalTexts {
+    std::string_view Name; // the switch between the two goals
+    std::string_view TakeFirstBlock;
+    std::string_view CompareBlock;
+    std::string_view TakeNewBlock;
+    std::string_view OutputBlock;
+    std::string_view StartComment;
+    std::string_view TakeFirstComment;
+    std::string_view BetterComment;
+    std::string_view NotBetterComment;
+    std::string_view TakeNewComment;
+    std::string_view OutputComment;
+    std::string_view EndComment;
+    std::string_view Result; // what the program prints
+};
+
+inline constexpr GoalTexts Maximum {
+    "maximum",
+    "max := a[1]",
+    "a[i] > max?",
+    "max := a[i]",
+    "Vypiš max",
+    "Program začíná. Postupně projde všech sedm čísel a najde mezi nimi největší.",
+    "Dosud největším číslem je první číslo {value}, žádné jiné program zatím nezná.",
+    "{value} je větší než dosud největší číslo {best}, maximum se změní.",
+    "{value} není větší než dosud největší číslo {best}, maximum zůstává {best}.",
+    "Program si zapamatuje {value} jako nové dosud největší číslo.",
+    "Program vypíše nalezené maximum, číslo {best}.",
+    "Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít.",
+    "Maximum je {best}.",
+};
+
+inline constexpr GoalTexts Minimum {
+    "minimum",
+    "min := a[1]",
+    "a[i] < min?",
+    "min := a[i]",
+    "Vypiš min",
+    "Program začíná. Postupně projde všech sedm čísel a najde mezi nimi nejmenší.",
+    "Dosud nejmenším číslem je první číslo {value}, žádné jiné program zatím nezná.",
+    "{value} je menší než dosud nejmenší číslo {best}, minimum se změní.",
+    "{value} není menší než dosud nejmenší číslo {best}, minimum zůstává {best}.",
+    "Program si zapamatuje {value} jako nové dosud nejmenší číslo.",
+    "Program vypíše nalezené minimum, číslo {best}.",
+    "Program skončil. Nejmenší ze sedmi čísel je {best}, právě to jste měli najít.",
+    "Minimum je {best}.",
+};
+
+inline constexpr const GoalTexts& For(Goal goal) { return goal == Goal::Maximum ? Maximum : Minimum; }
+
+}

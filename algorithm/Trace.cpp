@@ -1,0 +1,103 @@
+#include "Trace.h"
+
+#include "AlgorithmTexts.h"
+#include "Format.h"
+#include "Listing.h"
+
+namespace algorithm {
+
+namespace {
+
+constexpr int32_t Last = lesson::TargetCount;
+
+bool Better(Goal goal, int32_t value, int32_t best) { return goal == Goal::Maximum ? value > best : value < best; }
+
+// Carries the program's state from block to block and records a step after each.
+class Recorder {
+public:
+    explicit Recorder(const lesson::TargetArray<int32_t>& numbers) : m_numbers(numbers) { }
+
+    void Record(Block block, std::string comment)
+    {
+        m_state.At = block;
+        for (Language language : Languages)
+            m_state.Lines[static_cast<std::size_t>(language)] = LineOf(language, block);
+        m_state.Comment = std::move(comment);
+        m_trace.push_back(m_state);
+    }
+
+    void SetIndex(int32_t i)
+    {
+        m_state.Index = i;
+        Examine(i);
+    }
+
+    void Examine(int32_t disc)
+    {
+        bool onDisc = disc >= 1 && disc <= Last;
+        m_state.ExaminedDisc = onDisc ? disc : 0;
+        m_state.Examined = onDisc && m_state.Index ? std::optional(m_numbers[disc]) : std::nullopt;
+    }
+
+    void SetBest(int disc)
+    {
+        m_state.Best = m_numbers[disc];
+        m_state.BestDisc = disc;
+    }
+
+    Step& State() { return m_state; }
+    Trace Take() { return std::move(m_trace); }
+
+private:
+    const lesson::TargetArray<int32_t>& m_numbers;
+    Step m_state;
+    Trace m_trace;
+};
+
+}
+
+Trace MakeTrace(const lesson::TargetArray<int32_t>& a, Goal goal)
+{
+    const texts::GoalTexts& words = texts::For(goal);
+    Recorder run(a);
+    Step& now = run.State();
+
+    run.Record(Block::Start, Format(words.StartComment));
+
+    run.Examine(1);
+    run.SetBest(1);
+    run.Record(Block::TakeFirst, Format(words.TakeFirstComment, { { "value", a[1] } }));
+
+    int32_t i = 2;
+    run.SetIndex(i);
+    run.Record(Block::FirstIndex, Format(texts::FirstIndexComment));
+
+    for (;;) {
+        bool more = i <= Last;
+        now.LastComparison = Comparison { Block::LoopTest, i, Last, more };
+        if (!more) {
+            run.Record(Block::LoopTest, Format(texts::LoopDoneComment));
+            break;
+        }
+        run.Record(Block::LoopTest, Format(texts::LoopOnComment, { { "index", i }, { "value", a[i] } }));
+
+        int32_t best = *now.Best;
+        bool better = Better(goal, a[i], best);
+        now.LastComparison = Comparison { Block::Compare, a[i], best, better };
+        run.Record(Block::Compare, Format(better ? words.BetterComment : words.NotBetterComment, { { "value", a[i] }, { "best", best } }));
+        if (better) {
+            run.SetBest(i);
+            run.Record(Block::TakeNew, Format(words.TakeNewComment, { { "value", a[i] } }));
+        }
+
+        run.SetIndex(++i);
+        run.Record(Block::NextIndex, i <= Last ? Format(texts::NextIndexComment, { { "index", i } }) : Format(texts::PastLastComment));
+    }
+
+    now.Output = Format(words.Result, { { "best", *now.Best } });
+    run.Record(Block::Output, Format(words.OutputComment, { { "best", *now.Best } }));
+    run.Record(Block::End, Format(words.EndComment, { { "best", *now.Best } }));
+    return run.Take();
+}
+
+}

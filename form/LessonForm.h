@@ -1,0 +1,65 @@
+#pragma once
+
+#include "form/CreditTicker.h"
+#include "form/FocusPolicy.h"
+#include "form/LessonPort.h"
+#include "form/StoredForm.h"
+#include "form/TargetPictures.h"
+#include "form/Toolkit.h"
+#include "lesson/LessonFlow.h"
+#include "lesson/LessonState.h"
+#include "lesson/Random.h"
+
+namespace form {
+
+// The lesson window as every toolkit has it: the controls of its description,
+// the lesson played on them, and the window's event handlers. Form is the
+// toolkit's window class that derives from it (and from the toolkit's TForm),
+// whose drawing surface and size the credit ticker uses.
+template <Toolkit T, class Form>
+class LessonForm : public StoredControls<T> {
+public:
+    LessonForm(Form& form, lesson::LessonState& state, lesson::RandomSource& random)
+        : m_form(form)
+        , m_state(state)
+        , m_random(random)
+    {
+    }
+
+    void FormCreate() { m_flow.FormCreate(); }
+    void Timer1Timer() { m_flow.Timer1Timer(); }
+    void Timer2Timer() { m_flow.Timer2Timer(); }
+    void SpeedButton1Click() { m_flow.SpeedButton1Click(); }
+    void ImageMouseDown(int target) { m_flow.ImageMouseDown(target); }
+    void SpeedButton2Click() { m_flow.SpeedButton2Click(); }
+    void Timer3Timer() { m_flow.Timer3Timer(); }
+    void SpeedButton5Click() { m_flow.SpeedButton5Click(); }
+    void SpeedButton4Click() { m_flow.SpeedButton4Click(); }
+    void SpeedButton3Click() { m_flow.SpeedButton3Click(); }
+    void Timer4Timer() { m_ticker.CreditStep(m_form.Canvas(), m_form.Width(), m_form.Height()); }
+
+    lesson::RandomSource& Random() { return m_random; }
+    const lesson::LessonState& State() const { return m_state; }
+    TargetPictures<T>& Targets() { return m_targets; }
+    const CreditTicker<T>& Ticker() const { return m_ticker; }
+
+protected:
+    // Once the toolkit's window exists: the controls, their events, and the
+    // keyboard's round through them.
+    void BuildLessonControls()
+    {
+        this->BuildStoredControls(m_form);
+        m_focus.SetChain(this->TabChain(), *this->Memo2, *this->SpeedButton1, *this->SpeedButton5, *this->Timer2);
+    }
+
+    Form& m_form;
+    lesson::LessonState& m_state;
+    lesson::RandomSource& m_random;
+    TargetPictures<T> m_targets { m_state, this->m_images };
+    FocusPolicy<T> m_focus { m_state, this->m_images };
+    CreditTicker<T> m_ticker { m_random };
+    LessonPort<Form> m_port { m_form };
+    lesson::LessonFlow m_flow { m_state, m_port, m_random };
+};
+
+}
