@@ -1,7 +1,9 @@
-// Starts the lesson, and where it cannot start, says so in the page: which of
-// the lesson's files could not be loaded, and what to do. A classic script, so
-// that it still runs where a module of the lesson is missing. The site's files
-// are listed in files.json, written when the site is built.
+// Starts the lesson in its language, and where it cannot start, says so in
+// the page: which of the lesson's files could not be loaded, and what to do. A
+// classic script, so that it still runs where a module of the lesson is
+// missing. The site's files are listed in files.json, written when the site
+// is built; each language's texts are in locale/<language>.json, keyed by the
+// Czech.
 
 'use strict';
 
@@ -11,6 +13,38 @@
   const advice = document.getElementById('failure-advice');
   // The message the page holds is for a page where this script did not run.
   failure.hidden = true;
+
+  // The languages are those of the menu; Czech, the lesson's own, is the first.
+  const menu = Array.from(document.querySelectorAll('#languages a[hreflang]'));
+  const spoken = menu.map(link => link.hreflang);
+  const address = new URL(location.href);
+  const speaks = code => spoken.includes(code);
+  // ?lang= first, then the browser's languages in its order ("uk-UA" is "uk").
+  const language = [address.searchParams.get('lang'), ...(navigator.languages ?? [navigator.language])]
+    .map(code => (code ?? '').toLowerCase().split('-')[0])
+    .find(speaks) ?? spoken[0];
+  document.documentElement.lang = language;
+  for (const link of menu) {
+    const choice = new URL(address);
+    choice.searchParams.set('lang', link.hreflang);
+    link.href = choice.search + choice.hash;
+    if (link.hreflang === language)
+      link.setAttribute('aria-current', 'true');
+  }
+
+  let texts = {};
+  // A text of the page in the lesson's language, with its {placeholders} filled.
+  const tr = (czech, values = {}) =>
+    (texts[czech] || czech).replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+
+  async function catalogue() {
+    if (language === spoken[0])
+      return {};
+    const response = await fetch(`locale/${language}.json`);
+    if (!response.ok)
+      throw new Error(`locale/${language}.json: ${response.status}`);
+    return response.json();
+  }
 
   async function unloadable(name) {
     try {
@@ -40,12 +74,15 @@
     const missing = await unloadableFiles();
     document.getElementById('failure-scripts').remove();
     document.getElementById('window').hidden = true;
+    document.getElementById('failure-title').textContent = tr('Lekci Hledání maxima se nepodařilo spustit.');
     if (missing.length > 0) {
-      cause.textContent = `Tyto soubory lekce chybějí nebo je nelze načíst: ${missing.join(', ')}.`;
+      cause.textContent = tr('Tyto soubory lekce chybějí nebo je nelze načíst: {files}.', { files: missing.join(', ') });
+      advice.textContent = tr('Nahrajte na server znovu celou složku lekce a stránku obnovte.');
     } else {
-      cause.textContent = `Soubory lekce jsou na místě, ale lekce se nespustila (${error}).`;
-      advice.textContent = 'Obnovte stránku. Pokud se to opakuje, nahrajte na server znovu celou složku lekce, nebo lekci otevřete v novějším prohlížeči.';
+      cause.textContent = tr('Soubory lekce jsou na místě, ale lekce se nespustila ({error}).', { error });
+      advice.textContent = tr('Obnovte stránku. Pokud se to opakuje, nahrajte na server znovu celou složku lekce, nebo lekci otevřete v novějším prohlížeči.');
     }
+    failure.lang = language;
     failure.classList.add('reported');
     failure.hidden = false;
   }
@@ -53,7 +90,13 @@
   // Without its styles the lesson would start in pieces; lesson.css marks the
   // page when it has loaded, as it must before this script runs.
   if (getComputedStyle(document.documentElement).getPropertyValue('--lesson-styles').trim() === '')
-    report('lesson.css se nepoužil jako styly');
+    report(tr('lesson.css se nepoužil jako styly'));
   else
-    import('./main.js').catch(report);
+    Promise.all([catalogue(), import('./main.js')])
+      .then(([loaded, main]) => {
+        texts = loaded;
+        document.getElementById('languages').ariaLabel = tr('Jazyk');
+        return main.start(language, texts);
+      })
+      .catch(report);
 })();
