@@ -30,12 +30,12 @@ std::span<const std::string_view> Languages() { return AllLanguages; }
 
 bool Speaks(std::string_view language)
 {
-    return !language.empty() && std::ranges::find(AllLanguages, language) != std::end(AllLanguages);
+    return !language.empty() && std::find(std::begin(AllLanguages), std::end(AllLanguages), language) != std::end(AllLanguages);
 }
 
 std::string_view LanguageOf(std::string_view locale)
 {
-    const auto end = std::ranges::find_if_not(locale, IsLetter);
+    const auto end = std::find_if_not(locale.begin(), locale.end(), IsLetter);
     return locale.substr(0, std::size_t(end - locale.begin()));
 }
 
@@ -55,7 +55,7 @@ std::string_view LanguageFromEnvironment(const Environment& environment)
     while (!wanted.empty()) {
         const std::size_t colon = wanted.find(':');
         const std::string_view language = LanguageOf(wanted.substr(0, colon));
-        if (const auto known = std::ranges::find(AllLanguages, language); known != std::end(AllLanguages) && !language.empty())
+        if (const auto known = std::find(std::begin(AllLanguages), std::end(AllLanguages), language); known != std::end(AllLanguages) && !language.empty())
             return *known;
         wanted = colon == std::string_view::npos ? std::string_view() : wanted.substr(colon + 1);
     }

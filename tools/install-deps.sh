@@ -5,11 +5,13 @@
 # ("test"). Uses sudo when not root.
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# gettext compiles the catalogues (po/); appstream brings the rules by which
+# msgfmt translates the AppStream data.
+build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 gettext appstream)
 # dpkg-shlibdeps for the package's dependencies; CPack finds the binaries with file.
 packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by Python.
-web=(cmake make emscripten python3 fonts-liberation2)
+web=(cmake make emscripten python3 fonts-liberation2 gettext)
 # Screens for the real window: Xvfb, openbox where a test needs a window
 # manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
 # which every Debian has, ends them with their parent). The accessibility

@@ -12,7 +12,8 @@ const Chromium = process.env.HM_CHROMIUM || '/usr/bin/chromium';
 export class Browser {
   // Headless; or, given app (a URL), a visible app window on the X display that
   // shows that page, with its accessibility on for a screen reader beside it.
-  static async launch({ app = null } = {}) {
+  // The browser's language is the pupil's: Czech unless the test says otherwise.
+  static async launch({ app = null, language = 'cs' } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'hm-chromium-'));
     const args = [
       ...(app ? ['--force-renderer-accessibility', `--app=${app}`, '--window-position=0,0'] : ['--headless']),
@@ -34,6 +35,8 @@ export class Browser {
       '--window-size=1024,768',
       `--user-data-dir=${profile}`,
       '--remote-debugging-pipe',
+      `--lang=${language}`,
+      `--accept-lang=${language}`,
     ];
     if (process.getuid && process.getuid() === 0)
       args.push('--no-sandbox');

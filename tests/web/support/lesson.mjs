@@ -54,8 +54,9 @@ function readLesson() {
     title: document.title,
     region: window.getAttribute('role') === 'region' ? document.getElementById(window.getAttribute('aria-labelledby'))?.textContent : null,
     client: { left: origin.left, top: origin.top },
-    memo1: client.querySelector('textarea[aria-label="Váš úkol"]').value,
-    memo2: client.querySelector('textarea[aria-label="Komentář"]').value,
+    // The instructions and the prompts, in the window's order, in any language.
+    memo1: client.querySelectorAll('textarea')[0].value,
+    memo2: client.querySelectorAll('textarea')[1].value,
     warning: { shown: !warning.hidden, text: warning.textContent },
     labels: Array.from(client.querySelectorAll('.label')).map(label => ({
       text: label.textContent,
@@ -82,7 +83,8 @@ function readLesson() {
       left: parseInt(image.style.left, 10),
       top: parseInt(image.style.top, 10),
       name: image.getAttribute('aria-label'),
-      number: Number((image.getAttribute('aria-label') || '').replace('Terčík ', '')),
+      // "Terčík 57", or the name in the page's language: the number ends it.
+      number: Number((image.getAttribute('aria-label') || '').match(/\d+$/)?.[0]),
       inSight: image.getAttribute('aria-hidden') === 'false',
       pressed: image.dataset.marked === 'true',
       focusable: image.tabIndex === 0,
@@ -96,9 +98,11 @@ function readLesson() {
 export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false } = {}) {
+  // language: the browser's, Czech unless the test says otherwise; address:
+  // what follows the site's address, as "?lang=uk".
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, language = 'cs', address = '' } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch({ app: app ? server.url : null });
+    const browser = await Browser.launch({ app: app ? server.url + address : null, language });
     let tab;
     if (app) {
       tab = await browser.appTab(server.url);
@@ -112,7 +116,7 @@ export class Lesson {
     if (app)
       await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
     else
-      await tab.goto(server.url);
+      await tab.goto(server.url + address);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
