@@ -15,7 +15,8 @@ namespace form {
 // The lesson window as every toolkit has it: the controls of its description,
 // the lesson played on them, and the window's event handlers. Form is the
 // toolkit's window class that derives from it (and from the toolkit's TForm),
-// whose drawing surface and size the credit ticker uses.
+// whose drawing surface and size the credit ticker uses, and which opens the
+// next animation (OpenAnimation).
 template <Toolkit T, class Form>
 class LessonForm : public StoredControls<T> {
 public:
@@ -37,6 +38,8 @@ public:
     void SpeedButton4Click() { m_flow.SpeedButton4Click(); }
     void SpeedButton3Click() { m_flow.SpeedButton3Click(); }
     void Timer4Timer() { m_ticker.CreditStep(m_form.Canvas(), m_form.Width(), m_form.Height()); }
+    // The lesson itself goes on as it was: the animation takes a copy of its numbers.
+    void Button1Click() { m_form.OpenAnimation(); }
 
     lesson::RandomSource& Random() { return m_random; }
     const lesson::LessonState& State() const { return m_state; }

@@ -23,13 +23,12 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     for (const auto& stop : TabChain())
         order.push_back(stop.Control);
     SetTabOrder(order);
-    Application::OnHandled = [this](const TComponent* sender) { m_focus.Handled(sender); };
+    m_handledHook = Application::OnHandled.Add([this](const TComponent* sender) { m_focus.Handled(sender); });
 }
 
 TForm1::~TForm1()
 {
-    if (Form1 == this) {
+    Application::OnHandled.Remove(m_handledHook);
+    if (Form1 == this)
         Form1 = nullptr;
-        Application::OnHandled = nullptr;
-    }
 }

@@ -4,6 +4,7 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
 #include "window/QtToolkit.h"
+#include "window/Unit2.h"
 #include "window/toolkit/FocusRing.h"
 #include "window/toolkit/Form.h"
 
@@ -25,12 +26,21 @@ public:
 
     const FocusRing& Ring() const { return *m_ring; }
 
+    // The next animation's window, made at its first opening.
+    TForm2& Animation();
+    void OpenAnimation();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     FocusRing* m_ring = nullptr;
+    int m_handledHook = 0;
+    // The animation draws its numbers from a generator of its own, so that it
+    // never changes what the lesson draws.
+    lesson::LinearCongruentialRandom m_animationRandom;
+    std::unique_ptr<TForm2> m_animation;
 };
 
 // The one lesson window, set before its controls are built.

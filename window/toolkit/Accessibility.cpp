@@ -70,6 +70,13 @@ class AccessibleImage final : public AccessiblePressable<TImage> {
 public:
     using AccessiblePressable::AccessiblePressable;
 
+    QAccessible::Role role() const override { return Get()->Pressable() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QStringList actionNames() const override
+    {
+        return Get()->Pressable() ? AccessiblePressable::actionNames() : QAccessibleWidget::actionNames();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = AccessiblePressable::state();
@@ -78,8 +85,8 @@ public:
             state.offscreen = true;
             state.focusable = false;
         }
-        state.checkable = true;
-        state.checked = Get()->Marked();
+        state.checkable = Get()->Pressable();
+        state.checked = Get()->Pressable() && Get()->Marked();
         return state;
     }
 

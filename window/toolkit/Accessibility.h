@@ -9,7 +9,8 @@
 //    enabled flag is off; its press action clicks it (a disabled one does nothing).
 //  - TImage: a push button with its accessible name, out of sight (invisible,
 //    offscreen) while no part of it lies in its parent, checked while marked;
-//    its press action is a mouse press on it.
+//    its press action is a mouse press on it. One that cannot be pressed (no
+//    OnMouseDown) is a graphic with its name and description.
 //  - TLabel: static text named by its caption, as Qt has it, or an alert
 //    message while the label alerts.
 //

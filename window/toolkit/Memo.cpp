@@ -20,3 +20,9 @@ void TMemo::AddLine(const std::string& utf8)
     appendPlainText(QString::fromStdString(utf8));
 }
 
+void TMemo::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}

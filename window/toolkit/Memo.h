@@ -21,4 +21,8 @@ public:
     void AddLine(const std::string& utf8) override;
     QString Text() const { return toPlainText(); }
 
+    // A read-only box still takes the keys of its caret, so that its text can
+    // be read a character or a line at a time.
+    void SetReadOnly(bool readOnly);
+
 };
