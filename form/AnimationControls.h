@@ -27,7 +27,7 @@ inline constexpr int DiscRowTop = 12;
 inline constexpr int DiscPitch = 50;
 inline constexpr algorithm::Rect MarkerStrip { 10, 54, 380, 42 };
 // The listing, right of the flowchart.
-inline constexpr algorithm::Rect ListingBox { 400, 100, 390, 230 };
+inline constexpr algorithm::Rect ListingBox { 400, 100, 390, 282 };
 
 // The animation's controls, in the order of its description (also their
 // stacking order); the discs Disc1 ... Disc7 by index as Discs().
@@ -176,14 +176,14 @@ const typename AnimationControls<T>::Row AnimationControls<T>::Description[] = {
     { &AnimationControls::Flowchart, algorithm::FlowchartRegion.X, algorithm::FlowchartRegion.Y, algorithm::FlowchartRegion.Width,
         algorithm::FlowchartRegion.Height },
     { &AnimationControls::Listing, ListingBox.X, ListingBox.Y, ListingBox.Width, ListingBox.Height },
-    { &AnimationControls::VariablesHeading, 400, 344, 0, 0, algorithm::texts::VariablesHeading },
-    { &AnimationControls::BestVariable, 480, 342, 0, 0 },
-    { &AnimationControls::IndexVariable, 590, 342, 0, 0 },
-    { &AnimationControls::ExaminedVariable, 670, 342, 0, 0 },
-    { &AnimationControls::ComparisonHeading, 400, 370, 0, 0, algorithm::texts::ComparisonHeading },
-    { &AnimationControls::ComparisonLabel, 480, 368, 0, 0 },
-    { &AnimationControls::CommentHeading, 400, 398, 0, 0, algorithm::texts::CommentHeading },
-    { &AnimationControls::Comment, 400, 416, 390, 80 },
+    { &AnimationControls::VariablesHeading, 400, 398, 0, 0, algorithm::texts::VariablesHeading },
+    { &AnimationControls::BestVariable, 480, 396, 0, 0 },
+    { &AnimationControls::IndexVariable, 590, 396, 0, 0 },
+    { &AnimationControls::ExaminedVariable, 670, 396, 0, 0 },
+    { &AnimationControls::ComparisonHeading, 400, 424, 0, 0, algorithm::texts::ComparisonHeading },
+    { &AnimationControls::ComparisonLabel, 480, 422, 0, 0 },
+    { &AnimationControls::CommentHeading, 400, 452, 0, 0, algorithm::texts::CommentHeading },
+    { &AnimationControls::Comment, 400, 470, 390, 80 },
     { &AnimationControls::RunTimer, 0, 0, 0, 0, {}, true, algorithm::TracePlayer::TickInterval },
 };
 

@@ -137,8 +137,8 @@ protected:
         m_tabs.Set(this->TabChain());
         m_discPictures.PrepareTargetPictures();
         m_discPictures.PlaceTargets();
-        T::NewPicture(this->Flowchart->Canvas());
-        T::NewPicture(this->Marker->Canvas());
+        for (TImage* picture : { this->Flowchart, this->Listing, this->Marker })
+            T::NewPicture(picture->Canvas());
         LoadTrace();
     }
 

@@ -9,19 +9,22 @@
 #include "form/Point.h"
 #include "form/Toolkit.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace form {
 
-// The listing's face and rows: Liberation Mono, the metric twin of Courier
-// New, at 10 px is 6 px a character, so the longest line (60 characters, the
-// Python listing's comment) fits the listing's width.
-inline constexpr const char* ListingFont = "Courier New";
-inline constexpr int ListingPixelSize = 10;
-inline constexpr int ListingPitch = 13;
+// The listing's rows, in the window's face: a fixed pitch face small enough
+// for the longest line (60 characters, the Python listing's comment, some 365
+// px at 14 px in Liberation Sans) loses strokes where the page draws text in
+// two colours. The indentation keeps a fixed width for each leading blank, as
+// it would in a fixed pitch face, so that the blocks of the program line up.
+inline constexpr int ListingPixelSize = 14;
+inline constexpr int ListingPitch = 17;
 inline constexpr int ListingLeft = 6;
+inline constexpr int ListingIndent = 6;
 inline constexpr int ListingTop = 5;
 
 // The flowchart of ISO 5807 as the data gives it, on a picture that covers
@@ -32,9 +35,9 @@ template <Toolkit T>
 void DrawFlowchart(typename T::TCanvas& canvas, const algorithm::Flowchart& chart, algorithm::Block current, std::string_view output)
 {
     using algorithm::Rect;
-    const algorithm::Rect& region = algorithm::FlowchartRegion;
-    auto at = [&region](algorithm::Point p) { return TPoint { p.X - region.X, p.Y - region.Y }; };
-    auto box = [&region](const Rect& r) { return Rect { r.X - region.X, r.Y - region.Y, r.Width, r.Height }; };
+    constexpr algorithm::Rect region = algorithm::FlowchartRegion;
+    auto at = [](algorithm::Point p) { return TPoint { p.X - region.X, p.Y - region.Y }; };
+    auto box = [](const Rect& r) { return Rect { r.X - region.X, r.Y - region.Y, r.Width, r.Height }; };
 
     T::SetFontPixelSize(canvas, algorithm::FlowTextPixelSize);
     canvas.BrushColor = T::ColorOf(clBtnFace);
@@ -101,7 +104,6 @@ void DrawFlowchart(typename T::TCanvas& canvas, const algorithm::Flowchart& char
 template <Toolkit T>
 void DrawListing(typename T::TCanvas& canvas, const std::vector<std::string>& lines, int current, int width, int height)
 {
-    T::SetFontName(canvas, ListingFont);
     T::SetFontPixelSize(canvas, ListingPixelSize);
     canvas.PenColor = T::ColorOf(clGray);
     canvas.BrushColor = T::ColorOf(clWhite);
@@ -116,7 +118,8 @@ void DrawListing(typename T::TCanvas& canvas, const std::vector<std::string>& li
             canvas.Rectangle(1, top, width - 1, top + ListingPitch);
         }
         canvas.BrushColor = T::ColorOf(highlighted ? StepFill : clWhite);
-        canvas.TextOut(ListingLeft, top + 1, T::TextOf(lines[k]));
+        const std::size_t blanks = std::min(lines[k].find_first_not_of(' '), lines[k].size());
+        canvas.TextOut(ListingLeft + int(blanks) * ListingIndent, top + 1, T::TextOf(lines[k].substr(blanks)));
     }
 }
 

@@ -55,18 +55,6 @@ void TForm1::resizeEvent(QResizeEvent* event)
     m_focus.Handled(nullptr);
 }
 
-TForm2& TForm1::Animation()
-{
-    if (!m_animation)
-        m_animation = std::make_unique<TForm2>(*this, m_animationRandom);
-    return *m_animation;
-}
-
-void TForm1::OpenAnimation()
-{
-    Animation().Open(State());
-}
-
 std::unique_ptr<TForm1> CreateForm(lesson::LessonState& state, lesson::RandomSource& random)
 {
     auto form = std::make_unique<TForm1>(state, random);

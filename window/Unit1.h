@@ -17,7 +17,7 @@ using CreditTicker = form::CreditTicker<QtToolkit>;
 // The lesson window. Its controls are built in the order of the window's
 // description, which is also their stacking order; the text boxes lie above
 // all. The ring shows the keyboard's focus.
-class TForm1 : public TForm, public form::LessonForm<QtToolkit, TForm1> {
+class TForm1 : public TForm, public form::LessonForm<QtToolkit, TForm1, TForm2> {
     Q_OBJECT
 
 public:
@@ -26,10 +26,6 @@ public:
 
     const FocusRing& Ring() const { return *m_ring; }
 
-    // The next animation's window, made at its first opening.
-    TForm2& Animation();
-    void OpenAnimation();
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -37,10 +33,6 @@ protected:
 private:
     FocusRing* m_ring = nullptr;
     int m_handledHook = 0;
-    // The animation draws its numbers from a generator of its own, so that it
-    // never changes what the lesson draws.
-    lesson::LinearCongruentialRandom m_animationRandom;
-    std::unique_ptr<TForm2> m_animation;
 };
 
 // The one lesson window, set before its controls are built.

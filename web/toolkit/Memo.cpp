@@ -17,3 +17,8 @@ void TMemo::AddLine(const std::string& line)
 {
     hm_page_add_line(Id(), line.c_str());
 }
+
+void TMemo::SetReadOnly(bool readOnly)
+{
+    hm_page_set_read_only(Id(), readOnly);
+}

@@ -15,4 +15,6 @@ public:
     void SetText(const std::string& text) override;
     // Appends a new last line.
     void AddLine(const std::string& line) override;
+    // A read-only box still takes the keys of its caret.
+    void SetReadOnly(bool readOnly);
 };

@@ -35,6 +35,9 @@ export const Hints = {
   Unused: 'Nevyužito',
 };
 
+// The lesson's way into the next animation, a button with a caption.
+export const OpenAnimation = 'Další animace';
+
 // What the page shows, read from the page: control places in client
 // coordinates, rectangles in the viewport's.
 function readLesson() {
@@ -88,7 +91,8 @@ function readLesson() {
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
-    focused: active === document.body || !active ? null : (active.getAttribute('aria-label') ?? active.tagName),
+    focused: active === document.body || !active ? null
+      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement ? active.textContent : active.tagName)),
     errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
   };
 }
