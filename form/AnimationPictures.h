@@ -35,9 +35,10 @@ template <Toolkit T>
 void DrawFlowchart(typename T::TCanvas& canvas, const algorithm::Flowchart& chart, algorithm::Block current, std::string_view output)
 {
     using algorithm::Rect;
-    constexpr algorithm::Rect region = algorithm::FlowchartRegion;
-    auto at = [](algorithm::Point p) { return TPoint { p.X - region.X, p.Y - region.Y }; };
-    auto box = [](const Rect& r) { return Rect { r.X - region.X, r.Y - region.Y, r.Width, r.Height }; };
+    // The picture's own coordinates, from the region's corner.
+    const algorithm::Rect& region = algorithm::FlowchartRegion;
+    auto at = [](algorithm::Point p) { return TPoint { p.X - algorithm::FlowchartRegion.X, p.Y - algorithm::FlowchartRegion.Y }; };
+    auto box = [](const Rect& r) { return Rect { r.X - algorithm::FlowchartRegion.X, r.Y - algorithm::FlowchartRegion.Y, r.Width, r.Height }; };
 
     T::SetFontPixelSize(canvas, algorithm::FlowTextPixelSize);
     canvas.BrushColor = T::ColorOf(clBtnFace);
