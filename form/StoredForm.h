@@ -167,9 +167,11 @@ const typename StoredControls<T>::Row StoredControls<T>::Description[] = {
     { &StoredControls::Timer2, 0, 0, 0, 0, {}, true, 5 }, // Exercise two's passing run
     { &StoredControls::Timer3, 0, 0, 0, 0, {}, true, 1000 }, // the refresh a second after a choice
     { &StoredControls::Timer4, 0, 0, 0, 0, {}, true, 100 }, // the credit ticker, from creation on
-    // In the free space under the instructions (Memo1 ends at 387 once laid
-    // out), clear of the play area and of the prompts' heading at 445.
-    { &StoredControls::Button1, 476, 400, 120, 25, algorithm::texts::OpenAnimation },
+    // In the free space under the instructions (Memo1 spans 476 to 746 and ends
+    // at 387 once laid out), flush with their right edge: clear of the play
+    // area, of the prompts' heading at 445, and of the targets' own places
+    // (up to 577), where they stay when the start fails.
+    { &StoredControls::Button1, 626, 400, 120, 25, algorithm::texts::OpenAnimation },
 };
 
 }
