@@ -124,6 +124,8 @@ protected:
         Comment->SetReadOnly(true);
         Comment->SetAccessibleName(T::TextOf(algorithm::texts::CommentName));
         CommentHeading->SetFocusControl(*Comment);
+        // Each step's comment is read out as it comes, politely, wherever the focus is.
+        Comment->SetAnnounced();
         Flowchart->SetAccessibleName(T::TextOf(algorithm::texts::FlowchartName));
         Marker->SetAccessibleName(T::TextOf(algorithm::texts::MarkerName));
 

@@ -94,6 +94,8 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     memo.SetAccessibleName(text);
     memo.SetText(utf8String);
     memo.SetReadOnly(flag);
+    memo.SetAnnounced();
+    memo.ForgoAnnouncement();
     requires PlacedControl<typename T::TSpeedButton>;
     button.SetEnabled(flag);
     { constButton.Enabled() } -> std::same_as<bool>;

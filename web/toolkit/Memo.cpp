@@ -22,3 +22,13 @@ void TMemo::SetReadOnly(bool readOnly)
 {
     hm_page_set_read_only(Id(), readOnly);
 }
+
+void TMemo::SetAnnounced()
+{
+    hm_page_set_announced(Id());
+}
+
+void TMemo::ForgoAnnouncement()
+{
+    hm_page_forgo_announcement(Id());
+}

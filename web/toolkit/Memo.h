@@ -17,4 +17,13 @@ public:
     void AddLine(const std::string& line) override;
     // A read-only box still takes the keys of its caret.
     void SetReadOnly(bool readOnly);
+
+    // What is written into the box is read out by a screen reader, wherever
+    // the focus is: its whole new text, once the event handler that wrote it
+    // is over.
+    void SetAnnounced();
+    // Leaves unsaid what the running handler wrote: for a handler whose focus
+    // move a screen reader is to speak instead, since it speaks what it is told
+    // last over what came before.
+    void ForgoAnnouncement();
 };
