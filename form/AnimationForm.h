@@ -188,7 +188,7 @@ private:
             m_discPictures.MarkTarget(step.BestDisc);
         m_discPictures.RedrawNumbers();
         for (int i = 1; i <= lesson::TargetCount; ++i) {
-            std::string about = algorithm::Format(algorithm::texts::DiscIndex, { { "index", algorithm::ListingIndex(m_language, i) } });
+            std::string about = DiscIndexText(m_language, i);
             if (i == step.ExaminedDisc)
                 about += ", " + std::string(algorithm::texts::ExaminedDisc);
             if (i == step.BestDisc)
@@ -196,6 +196,7 @@ private:
             this->Discs()[i]->SetAccessibleDescription(T::TextOf(about));
         }
         DrawMarker<T>(this->Marker->Canvas(), step.ExaminedDisc, m_language);
+        this->Marker->SetAccessibleDescription(T::TextOf(step.ExaminedDisc == 0 ? std::string() : DiscIndexText(m_language, step.ExaminedDisc)));
 
         DrawFlowchart<T>(this->Flowchart->Canvas(), m_chart, step.At, step.Output);
         std::string block = algorithm::Format(algorithm::texts::HighlightedBlock, { { "block", m_chart.Of(step.At).Text } });

@@ -27,6 +27,12 @@ inline constexpr int ListingLeft = 6;
 inline constexpr int ListingIndent = 6;
 inline constexpr int ListingTop = 5;
 
+// A disc's place in the list as the listing counts it: "a[3]", Python's "a[2]".
+inline std::string DiscIndexText(algorithm::Language language, int disc)
+{
+    return algorithm::Format(algorithm::texts::DiscIndex, { { "index", algorithm::ListingIndex(language, disc) } });
+}
+
 // The flowchart of ISO 5807 as the data gives it, on a picture that covers
 // FlowchartRegion: the blocks (the current one filled in StepFill), the flow
 // lines with their arrowheads and the answers on the decisions' exits; under
@@ -143,8 +149,7 @@ void DrawMarker(typename T::TCanvas& canvas, int examined, algorithm::Language l
             canvas.Polyline({ { middle, 14 }, { middle, 3 } });
             canvas.Arrowhead(middle, 3, 0, -1, algorithm::ArrowheadLength, algorithm::ArrowheadHalfWidth);
         }
-        canvas.TextInBox(left - 5, 24, left + AnimationDiscSize + 5, 38,
-            T::TextOf(algorithm::Format(algorithm::texts::DiscIndex, { { "index", algorithm::ListingIndex(language, i) } })));
+        canvas.TextInBox(left - 5, 24, left + AnimationDiscSize + 5, 38, T::TextOf(DiscIndexText(language, i)));
     }
 }
 

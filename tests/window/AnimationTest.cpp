@@ -266,6 +266,8 @@ TEST_F(AnimationTest, EveryStepShowsItsBlockLineDiscsAndVariables)
             EXPECT_EQ(about.contains(QStringLiteral("zkoumané číslo")), i == step.ExaminedDisc) << "disc " << i;
             EXPECT_EQ(about.contains(QStringLiteral("dosud největší číslo")), i == step.BestDisc) << "disc " << i;
         }
+        EXPECT_EQ(DescriptionOf(view->Marker), step.ExaminedDisc ? QStringLiteral("a[%1]").arg(step.ExaminedDisc) : QString())
+            << "the arrow under the disc examined";
         if (step.Examined)
             EXPECT_EQ(view->ExaminedVariable->Caption(), QStringLiteral("a[i] = %1").arg(a[step.ExaminedDisc]));
         EXPECT_EQ(view->ExaminedVariable->isVisibleTo(view.get()), step.Examined.has_value());

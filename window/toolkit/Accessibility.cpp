@@ -1,5 +1,6 @@
 #include "window/toolkit/Accessibility.h"
 
+#include "window/toolkit/Button.h"
 #include "window/toolkit/Image.h"
 #include "window/toolkit/Label.h"
 #include "window/toolkit/Notice.h"
@@ -95,6 +96,33 @@ private:
     void Press() override { Get()->Press(); }
 };
 
+// One of a group of switches, whichever of them its owner checks: Qt would
+// call a radio button that is not exclusive by itself a check box.
+class AccessibleRadioButton final : public AccessiblePressable<TRadioButton> {
+public:
+    using AccessiblePressable::AccessiblePressable;
+
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Get()->Caption();
+        return AccessiblePressable::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AccessiblePressable::state();
+        state.checkable = true;
+        state.checked = Get()->Checked();
+        return state;
+    }
+
+private:
+    void Press() override { Get()->click(); }
+};
+
 // What Qt gives a text label (static text named by its caption, read-only,
 // labelling its buddy), but a notification while the label alerts: that is
 // what an AT-SPI screen reader speaks when it shows (Orca 43 passes over an
@@ -156,6 +184,8 @@ QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("TSpeedButton"))
         return new AccessibleSpeedButton(static_cast<TSpeedButton*>(object));
+    if (className == QLatin1String("TRadioButton"))
+        return new AccessibleRadioButton(static_cast<TRadioButton*>(object));
     if (className == QLatin1String("TImage"))
         return new AccessibleImage(static_cast<TImage*>(object));
     if (className == QLatin1String("TLabel"))

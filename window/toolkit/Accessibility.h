@@ -14,6 +14,8 @@
 //  - TLabel: static text named by its caption, as Qt has it, or a
 //    notification while the label alerts.
 //  - TNotice: a notification named by its text.
+//  - TRadioButton: a radio button named by its caption, checked as its owner
+//    sets it; its press action clicks it.
 //
 // The program installs it once, at start-up; calling it again does nothing.
 void InstallAccessibleFactory();
