@@ -12,20 +12,10 @@ import sys
 
 import pyatspi
 
-from atspi_client import check, descendants, finish, lesson_window, numbers, wait_for
+from atspi_client import check, descendants, finish, lesson_window, numbers, wait_for, window_named
 
 PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
 CAPTION = "Hledání maxima – algoritmus"
-
-
-def window_named(name):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is None:
-            continue
-        for window in application:
-            if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-    return None
 
 
 def named(window, role, name):
