@@ -100,7 +100,8 @@ function readLesson() {
 export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false } = {}) {
+  // address: what follows the site's address, as "#algoritmus".
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, address = '' } = {}) {
     const server = await Server.start(site);
     const browser = await Browser.launch({ app: app ? server.url : null });
     let tab;
@@ -116,7 +117,7 @@ export class Lesson {
     if (app)
       await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
     else
-      await tab.goto(server.url);
+      await tab.goto(server.url + address);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
@@ -256,7 +257,10 @@ export class Lesson {
       const properties = {};
       for (const property of node.properties ?? [])
         properties[property.name] = property.value.value;
-      return { id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '', ...properties };
+      return {
+        id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '',
+        description: node.description?.value ?? '', ...properties,
+      };
     });
   }
 }

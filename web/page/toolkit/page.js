@@ -241,18 +241,17 @@ export class Page {
       control.element.addEventListener('click', event => this.click(control, event.detail === 0));
       break;
     case Kind.RadioButton:
-      // The button's own checked state is the C++ side's to set: a click only asks.
-      control.element = doc.createElement('label');
+      // Not the browser's own radio button, which checks itself: which of a
+      // group is checked is the C++ side's to say, a click only asks.
+      control.element = doc.createElement('div');
       control.element.className = 'radio';
-      control.input = doc.createElement('input');
-      control.input.type = 'radio';
-      control.input.dataset.control = String(id);
+      control.element.setAttribute('role', 'radio');
+      control.element.tabIndex = 0;
       control.caption = doc.createElement('span');
-      control.element.append(control.input, control.caption);
-      control.input.addEventListener('click', event => {
-        event.preventDefault();
-        this.click(control, event.detail === 0);
-      });
+      control.element.append(doc.createElement('span'), control.caption);
+      control.element.firstChild.className = 'dot';
+      control.element.firstChild.setAttribute('aria-hidden', 'true');
+      control.element.addEventListener('click', () => this.click(control, false));
       break;
     }
     control.element.id = `control-${id}`;
@@ -304,7 +303,7 @@ export class Page {
   }
 
   setChecked(id, checked) {
-    this.control(id).input.checked = checked;
+    this.control(id).element.setAttribute('aria-checked', String(checked));
   }
 
   addLine(id, line) {
@@ -527,8 +526,7 @@ export class Page {
   }
 
   focus(id) {
-    const control = this.control(id);
-    (control.input ?? control.element).focus({ preventScroll: true });
+    this.control(id).element.focus({ preventScroll: true });
   }
 
   // --- Error box -----------------------------------------------------------
@@ -572,12 +570,13 @@ export class Page {
 
   listen() {
     const doc = this.document;
-    // Space or Enter presses a focused picture button or target, once per press.
+    // Space or Enter presses a focused picture button, target or radio button, once per press.
     this.window.addEventListener('keydown', event => {
       if ((event.key !== ' ' && event.key !== 'Enter') || event.ctrlKey || event.altKey || event.metaKey)
         return;
       const control = this.controlOf(event.target);
-      if (!control || (control.kind !== Kind.Button && control.kind !== Kind.Image) || control.graphic)
+      const pressed = [Kind.Button, Kind.Image, Kind.RadioButton];
+      if (!control || !pressed.includes(control.kind) || control.graphic)
         return;
       event.preventDefault();
       if (event.repeat)
@@ -597,7 +596,7 @@ export class Page {
       const target = event.target;
       if (target instanceof HTMLTextAreaElement && (key !== 0 || !target.readOnly))
         return;
-      if (key === 0 && (target instanceof HTMLButtonElement || target instanceof HTMLInputElement))
+      if (key === 0 && target instanceof HTMLButtonElement)
         return;
       event.preventDefault();
       if (key === 0 && event.repeat)
