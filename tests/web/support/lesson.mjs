@@ -103,7 +103,7 @@ export class Lesson {
   // address: what follows the site's address, as "#algoritmus".
   static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, address = '' } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch({ app: app ? server.url : null });
+    const browser = await Browser.launch({ app: app ? server.url + address : null });
     let tab;
     if (app) {
       tab = await browser.appTab(server.url);

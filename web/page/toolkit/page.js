@@ -144,6 +144,13 @@ export class Page {
   showForm(formId, takesKeys) {
     const form = this.forms.get(formId);
     form.takesKeys = takesKeys;
+    // A window that takes the arrows, Home and Space for itself is an
+    // application to a screen reader: in it, once in focus mode, the screen
+    // reader leaves those keys to the window wherever the focus goes.
+    if (takesKeys) {
+      form.client.setAttribute('role', 'application');
+      form.client.setAttribute('aria-label', form.caption);
+    }
     if (form === this.current)
       return;
     const leaving = this.current;
