@@ -6,7 +6,6 @@ shows it, with the focus left where it was.
 Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
     orca_hears_the_animation.py PROGRAM ASSETS_DIR
 """
-import subprocess
 import sys
 import time
 
@@ -14,7 +13,7 @@ import pyatspi
 
 from atspi_client import (check, descendants, finish, focused_name, give_keyboard, key, keyboard_on_lesson_window, tab_to,
                           wait_for, window_named)
-from orca_session import Orca
+from orca_session import program_beside_orca
 
 PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
 CAPTION = "Hledání maxima – algoritmus"
@@ -26,9 +25,7 @@ def comment(window):
     return " ".join(text.getText(0, text.characterCount).split())
 
 
-orca = Orca()
-lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
-try:
+with program_beside_orca(PROGRAM, ASSETS) as orca:
     main = keyboard_on_lesson_window()
     check(tab_to(main, "Další animace"), "Tab reaches 'Další animace' after the button row")
     key("space")
@@ -72,12 +69,5 @@ try:
     paused = comment(window)
     time.sleep(2.5)
     check(comment(window) == paused, "Space pauses the run: no step in three intervals")
-finally:
-    lesson.terminate()
-    lesson.wait(timeout=10)
-    orca.stop()
-    print("     Orca said:")
-    for text in orca.spoken():
-        print("       " + text)
 
 finish("Orca hears the animation")

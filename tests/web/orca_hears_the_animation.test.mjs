@@ -4,37 +4,21 @@
 // Inside tests/accessibility/with_accessibility_bus.sh.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 
-import { Lesson, OpenAnimation } from './support/lesson.mjs';
-import { Orca } from './support/orca.mjs';
+import { OpenAnimation } from './support/lesson.mjs';
+import { closeBesideOrca, key, openBesideOrca, tabTo } from './support/orca.mjs';
 
 let orca, lesson;
-before(async () => {
-  orca = await Orca.start();
-  lesson = await Lesson.open({ app: true });
-  // No window manager here: the keyboard goes where the X input focus is put.
-  const window = execFileSync('xdotool', ['search', '--sync', '--name', 'Hledání maxima'], { encoding: 'utf8' }).split('\n')[0];
-  execFileSync('xdotool', ['windowfocus', '--sync', window]);
-});
-after(async () => {
-  await lesson?.close();
-  await orca?.stop();
-  console.log(`Orca said:\n${orca?.spoken().map(said => `  ${said}`).join('\n')}`);
-});
+before(async () => { ({ orca, lesson } = await openBesideOrca()); });
+after(async () => closeBesideOrca({ orca, lesson }));
 
-const key = name => execFileSync('xdotool', ['key', '--clearmodifiers', name]);
 const comment = () => lesson.tab.evaluate(`document.querySelector('#window > .client:not([hidden]) textarea').value`);
 
 test('Orca says each step\'s comment as Right, Home and Space bring it', async () => {
   assert.ok(await orca.hears(0, 'Váš úkol', 20000), 'Orca follows the focus into the page');
   // The way in, from the lesson, with the keyboard.
-  for (let i = 0; i < 10 && (await lesson.read()).focused !== OpenAnimation; ++i) {
-    const before = (await lesson.read()).focused;
-    key('Tab');
-    await lesson.until(n => n.focused !== before, 5000);
-  }
+  await tabTo(lesson, OpenAnimation);
   key('space');
   await lesson.tab.waitFor(`location.hash === '#algoritmus' && document.activeElement?.getAttribute('aria-label') === 'Spustit'`);
   assert.ok(await orca.hears(0, 'Spustit'), 'Orca follows the focus into the animation');
