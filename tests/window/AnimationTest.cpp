@@ -70,6 +70,28 @@ TEST_F(AnimationTest, OpensFromTheLessonOnItsNumbersAndLeavesTheLessonAsItWas)
     EXPECT_FALSE(opened.MaximumSwitch->Checked());
 }
 
+TEST_F(AnimationTest, APictureThatCannotBeReadShowsTheBoxAndLeavesTheLessonAsItWas)
+{
+    Start();
+    const lesson::LessonState before = state;
+    Remove("Zastavit.bmp");
+    ModalBoxCloser closer;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_TRUE(closer.Seen().has_value()) << "no box for the missing picture";
+    EXPECT_TRUE(closer.Seen()->text.startsWith(QStringLiteral("Cannot open file"))) << closer.Seen()->text.toStdString();
+    EXPECT_TRUE(closer.Seen()->text.contains(QStringLiteral("Zastavit.bmp")));
+    EXPECT_EQ(state, before);
+    EXPECT_TRUE(form->isVisible());
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(window->isVisible() && window->windowTitle().contains(QStringLiteral("algoritmus"))) << "no half-made animation shows";
+
+    // Once the picture is back, the way in works.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(HM_ASSETS_DIR "/Zastavit.bmp"), PathOf("Zastavit.bmp")));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(form->AnimationWindow().isVisible());
+    EXPECT_TRUE(form->AnimationWindow().PauseButton->HasPicture());
+}
+
 // Počátek, Krok zpět, Spustit, Zastavit, Krok vpřed after each action of a whole run.
 TEST_F(AnimationTest, ButtonsAreEnabledByThePlayersRulesThroughAWholeRun)
 {
