@@ -13,12 +13,15 @@ after(async () => lesson?.close());
 const outline = () => lesson.tab.evaluate('getComputedStyle(document.activeElement).outlineStyle');
 
 async function tabTo(name, { shift = false, most = 20 } = {}) {
+  const visited = [];
   for (let i = 0; i < most; ++i) {
-    if ((await lesson.read()).focused === name)
+    const now = await lesson.read();
+    if (now.focused === name)
       return;
+    visited.push(`${now.focused} (${now.caption})`);
     await lesson.tab.press('Tab', { shift });
   }
-  throw new Error(`the focus never came to ${name}`);
+  throw new Error(`the focus never came to ${name}; it went ${visited.join(', ')}`);
 }
 
 describe('the keyboard', () => {
@@ -69,9 +72,15 @@ describe('the keyboard', () => {
     assert.equal(fetched, 1, 'one new assignment');
     assert.equal((await lesson.read()).focused, Hints.NewAssignment);
 
-    // Only a script can put the focus on a disabled button; a key still does nothing there.
-    await lesson.tab.evaluate(`document.querySelector('[aria-label="${Hints.NextTask}"]').focus()`);
-    await lesson.tab.press(' ');
+    // Only a script can put the focus on a disabled button; a key still does
+    // nothing there. The key comes in the same task as the focus: the focus
+    // policy moves the focus off a disabled button after the next tick of any
+    // timer, on to the next stop, where the key would press "Další animace".
+    await lesson.tab.evaluate(`(() => {
+      const button = document.querySelector('[aria-label="${Hints.NextTask}"]');
+      button.focus();
+      button.dispatchEvent(new KeyboardEvent('keydown', { key: ' ', code: 'Space', bubbles: true, cancelable: true }));
+    })()`);
     await new Promise(resolve => setTimeout(resolve, 200));
     assert.equal((await lesson.read()).memo2, Texts.StartPrompt);
   });

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <initializer_list>
 #include <memory>
@@ -51,7 +53,8 @@ protected:
     {
         const std::size_t before = Player().Index();
         now += std::chrono::milliseconds(algorithm::TracePlayer::TickInterval);
-        QTest::qWaitFor([&] { return Player().Index() != before; }, 4 * algorithm::TracePlayer::TickInterval);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Player().Index() != before; }, 4 * algorithm::TracePlayer::TickInterval))
+            << "no step came when its interval had passed";
     }
 
     void StepToEnd()
