@@ -290,8 +290,9 @@ TEST_F(AnimationTest, EveryStepShowsItsBlockLineDiscsAndVariables)
         }
         EXPECT_EQ(DescriptionOf(view->Marker), step.ExaminedDisc ? QStringLiteral("a[%1]").arg(step.ExaminedDisc) : QString())
             << "the arrow under the disc examined";
-        if (step.Examined)
+        if (step.Examined) {
             EXPECT_EQ(view->ExaminedVariable->Caption(), QStringLiteral("a[i] = %1").arg(a[step.ExaminedDisc]));
+        }
         EXPECT_EQ(view->ExaminedVariable->isVisibleTo(view.get()), step.Examined.has_value());
         EXPECT_EQ(view->ComparisonLabel->isVisibleTo(view.get()), step.LastComparison.has_value());
         Click(view->ForwardButton);
