@@ -40,6 +40,13 @@ public:
             this->setAccessibleName(name);
     }
 
+    // What assistive technology says of the control besides its name.
+    void SetAccessibleDescription(const QString& description)
+    {
+        if (description != this->accessibleDescription())
+            this->setAccessibleDescription(description);
+    }
+
     int Left() const { return this->x(); }
     int Top() const { return this->y(); }
     int Width() const { return this->width(); }

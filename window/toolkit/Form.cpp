@@ -1,9 +1,12 @@
 #include "window/toolkit/Form.h"
 
+#include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
 #include "window/toolkit/FramePacer.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -30,8 +34,12 @@ QImage ClearImage(QSize size)
 
 }
 
-TForm::TForm(int clientWidth, int clientHeight)
+TForm::TForm(int clientWidth, int clientHeight, QWidget* owner, MonotonicClock clock)
+    : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags())
+    , m_clock(std::move(clock))
 {
+    if (owner)
+        setAttribute(Qt::WA_QuitOnClose, false);
     resize(clientWidth, clientHeight);
     // The paint covers all it is given (the window's colour, the surface over
     // it), so Qt need not fill the window's background first.
@@ -78,9 +86,62 @@ TMemo* TForm::MakeMemo(int left, int top, int width, int height, const QString& 
 
 TTimer* TForm::MakeTimer(int interval)
 {
-    auto* timer = new TTimer(this);
+    auto* timer = new TTimer(this, m_clock);
     timer->SetInterval(interval);
     return timer;
+}
+
+TButton* TForm::MakeButton(int left, int top, int width, int height, const QString& caption)
+{
+    auto* button = new TButton(this);
+    button->setGeometry(left, top, width, height);
+    button->SetCaption(caption);
+    return button;
+}
+
+TRadioButton* TForm::MakeRadioButton(int left, int top, int width, int height, const QString& caption)
+{
+    auto* button = new TRadioButton(this);
+    button->setGeometry(left, top, width, height);
+    button->SetCaption(caption);
+    return button;
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (OnClose)
+        Application::Dispatch(OnClose, this);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    std::optional<form::Key> key;
+    switch (event->key()) {
+    case Qt::Key_Space: key = form::Key::Space; break;
+    case Qt::Key_Home: key = form::Key::Home; break;
+    case Qt::Key_Left: key = form::Key::Left; break;
+    case Qt::Key_Right: key = form::Key::Right; break;
+    default: break;
+    }
+    if (!OnKeyDown || !key || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Space toggles a run: once per press, not again while it is held.
+    if (*key == form::Key::Space && event->isAutoRepeat())
+        return;
+    const auto handler = OnKeyDown;
+    Application::Dispatch([&handler, key] { handler(*key); }, this);
 }
 
 int TForm::Width() const

@@ -96,6 +96,10 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::keyPressEvent(QKeyEvent* event)
 {
+    if (!Pressable()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     PressOnKey(event, [this] { Press(); });
 }
 

@@ -21,7 +21,8 @@ class QPaintEvent;
 //
 // The picture is held at the screen's device pixel ratio; the canvas draws on it
 // in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
-// on it counts as a press while it is in sight.
+// on it counts as a press while it is in sight. A picture with no OnMouseDown
+// only shows something: it takes no key, and assistive technology sees a graphic.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ public:
 
     // Any mouse button pressed anywhere on the widget.
     std::function<void()> OnMouseDown;
+    bool Pressable() const { return bool(OnMouseDown); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

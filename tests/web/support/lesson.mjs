@@ -35,6 +35,9 @@ export const Hints = {
   Unused: 'Nevyužito',
 };
 
+// The lesson's way into the next animation, a button with a caption.
+export const OpenAnimation = 'Další animace';
+
 // What the page shows, read from the page: control places in client
 // coordinates, rectangles in the viewport's.
 function readLesson() {
@@ -90,7 +93,8 @@ function readLesson() {
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
-    focused: active === document.body || !active ? null : (active.getAttribute('aria-label') ?? active.tagName),
+    focused: active === document.body || !active ? null
+      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement ? active.textContent : active.tagName)),
     errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
   };
 }
@@ -99,7 +103,7 @@ export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
   // language: the browser's, Czech unless the test says otherwise; address:
-  // what follows the site's address, as "?lang=uk".
+  // what follows the site's address, as "?lang=uk" or "#algoritmus".
   static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, language = 'cs', address = '' } = {}) {
     const server = await Server.start(site);
     const browser = await Browser.launch({ app: app ? server.url + address : null, language });
@@ -256,7 +260,10 @@ export class Lesson {
       const properties = {};
       for (const property of node.properties ?? [])
         properties[property.name] = property.value.value;
-      return { id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '', ...properties };
+      return {
+        id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '',
+        description: node.description?.value ?? '', ...properties,
+      };
     });
   }
 }
