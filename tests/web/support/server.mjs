@@ -39,7 +39,10 @@ export class Server {
     this.url = url;
   }
 
+  // May be called again once stopped.
   async stop() {
+    if (this.child.exitCode !== null || this.child.signalCode !== null)
+      return;
     const ended = new Promise(resolve => this.child.on('exit', resolve));
     this.child.kill('SIGTERM');
     await ended;
