@@ -10,29 +10,11 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, test } from 'node:test';
 
-import { Hints, Lesson, Texts } from './support/lesson.mjs';
+import { Hints, KeptCaches, Lesson, Texts } from './support/lesson.mjs';
 import { copyOfSite } from './support/server.mjs';
 
 const StampWorker = fileURLToPath(new URL('../../web/StampWorker.cmake', import.meta.url));
 const WorkerTemplate = fileURLToPath(new URL('../../web/service-worker.js.in', import.meta.url));
-
-// The names of the lesson's caches once its worker is active, controls the
-// page and has kept every file; null until then.
-const KeptCaches = `(async () => {
-  const registration = await navigator.serviceWorker.getRegistration();
-  if (registration?.active?.state !== 'activated' || !navigator.serviceWorker.controller)
-    return null;
-  const files = await (await fetch('files.json')).json();
-  const names = await caches.keys();
-  for (const name of names) {
-    const cache = await caches.open(name);
-    for (const file of files) {
-      if (!(await cache.match(file)))
-        return null;
-    }
-  }
-  return names;
-})()`;
 
 // The page's worker and caches as they are, to say where a wait ended.
 const WorkerState = `(async () => {
