@@ -55,7 +55,7 @@ export const KeptCaches = `(async () => {
 
 // What the page shows, read from the page: control places in client
 // coordinates, rectangles in the viewport's.
-function readLesson() {
+export function readLesson() {
   const window = document.getElementById('window');
   const client = document.getElementById('client');
   const origin = client.getBoundingClientRect();

@@ -36,8 +36,10 @@ function numberInk(scale) {
   for (let n = 0; n < 100; ++n) {
     context.fillStyle = '#fff';
     context.fillRect(0, 0, size, size);
-    context.font = `21px ${family}`;
-    const ascent = Math.round(context.measureText(String(n)).fontBoundingBoxAscent);
+    // The font's own ascent, rounded to the nearest pixel as the desktop does
+    // (measured large, past the browser's own rounding).
+    context.font = `1000px ${family}`;
+    const ascent = Math.round(context.measureText(String(n)).fontBoundingBoxAscent * 21 / 1000);
     context.font = `${21 * scale}px ${family}`;
     context.fillStyle = '#000';
     context.fillText(String(n), Math.round(10 * scale), Math.round((10 + ascent) * scale));

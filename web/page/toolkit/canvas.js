@@ -61,6 +61,24 @@ function rgb(color) {
   return [(color >>> 16) & 0xff, (color >>> 8) & 0xff, color & 0xff];
 }
 
+// A font's ascent and descent per em. Browsers round them at a small size each
+// its own way (Chromium to the nearest pixel, Firefox up), where the desktop
+// rounds the font's own to the nearest pixel; at this size their rounding is
+// lost in the division.
+const MeasuredSize = 1000;
+const EmMetrics = new Map();
+
+function emMetrics(context, family) {
+  let metrics = EmMetrics.get(family);
+  if (!metrics) {
+    context.font = `${MeasuredSize}px ${family}`;
+    const measured = context.measureText('0');
+    metrics = { ascent: measured.fontBoundingBoxAscent / MeasuredSize, descent: measured.fontBoundingBoxDescent / MeasuredSize };
+    EmMetrics.set(family, metrics);
+  }
+  return metrics;
+}
+
 export function cssColor(color) {
   return '#' + (color >>> 0).toString(16).padStart(6, '0');
 }
@@ -194,11 +212,11 @@ export class Picture {
     this.remember('textOut', [x, y, text, family, pixelSize, color, brush], false);
     const context = this.context;
     // The cell is measured at the font's own size, as the desktop measures it.
+    const em = emMetrics(context, family);
+    const ascent = Math.round(em.ascent * pixelSize);
+    const cellHeight = ascent + Math.round(em.descent * pixelSize);
     context.font = `${pixelSize}px ${family}`;
-    const metrics = context.measureText(text);
-    const ascent = Math.round(metrics.fontBoundingBoxAscent);
-    const cellWidth = Math.round(metrics.width);
-    const cellHeight = ascent + Math.round(metrics.fontBoundingBoxDescent);
+    const cellWidth = Math.round(context.measureText(text).width);
     const area = this.clipped(orderedBox(x, y, x + cellWidth, y + cellHeight, this.scale));
     if (!area)
       return;
