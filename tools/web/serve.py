@@ -29,8 +29,11 @@ Types = {
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
-    # Keeps the connection for the page's many files.
+    # Keeps the connection for the page's many files, and sends each answer at
+    # once: its headers and its body are two writes, which Nagle's algorithm
+    # would hold apart until the browser acknowledged the first.
     protocol_version = 'HTTP/1.1'
+    disable_nagle_algorithm = True
     extensions_map = {'': 'application/octet-stream', **Types}
 
     def list_directory(self, path):

@@ -28,11 +28,16 @@ export function penWidth() {
 }
 
 // 0 outside, 1 outline, 2 inside, for the device pixel (x, y).
+// A rectangle's inside: its box less the pen all round (empty where the pen fills it).
+export function rectangleInside(box, pen) {
+  return { left: box.left + pen, top: box.top + pen, right: box.right - pen, bottom: box.bottom - pen };
+}
+
 export function rectanglePart(box, pen, x, y) {
   if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
     return 0;
-  const border = x < box.left + pen || x >= box.right - pen || y < box.top + pen || y >= box.bottom - pen;
-  return border ? 1 : 2;
+  const inside = rectangleInside(box, pen);
+  return x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom ? 2 : 1;
 }
 
 export function ellipseTest(box) {
@@ -181,10 +186,10 @@ export class Picture {
         if (part === 0)
           continue;
         const at = ((y - area.top) * width + (x - area.left)) * 4;
-        const [r, g, b] = colors[part];
-        data[at] = r;
-        data[at + 1] = g;
-        data[at + 2] = b;
+        const color = colors[part];
+        data[at] = color[0];
+        data[at + 1] = color[1];
+        data[at + 2] = color[2];
         data[at + 3] = 255;
       }
     }
@@ -195,9 +200,17 @@ export class Picture {
     const coversAll = Math.min(x1, x2) <= 0 && Math.min(y1, y2) <= 0
       && Math.max(x1, x2) >= this.width && Math.max(y1, y2) >= this.height;
     this.remember('rectangle', [x1, y1, x2, y2, pen, brush], coversAll);
+    // Whole device pixels, so the canvas's own fills are exact, and far
+    // quicker than pixel by pixel.
     const box = orderedBox(x1, y1, x2, y2, this.scale);
-    const width = penWidth();
-    this.paint(box, (x, y) => rectanglePart(box, width, x, y), pen, brush);
+    const inside = rectangleInside(box, penWidth());
+    const context = this.context;
+    context.fillStyle = cssColor(pen);
+    context.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    if (inside.right > inside.left && inside.bottom > inside.top) {
+      context.fillStyle = cssColor(brush);
+      context.fillRect(inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top);
+    }
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
