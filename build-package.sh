@@ -11,7 +11,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -rf build-package
-cmake -S . -B build-package -DHM_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=None >/dev/null
+cmake -S . -B build-package -C packaging/package-build.cmake >/dev/null
 cmake --build build-package -j"$(nproc)"
 cpack --config build-package/CPackConfig.cmake -B build-package/cpack
 cp build-package/cpack/hledani-maxima_*.deb .

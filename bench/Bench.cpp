@@ -1,7 +1,8 @@
 // Measures the lesson in a real X window against a bare window of its size:
 // how long a passing run takes, on an idle machine and on one busy with more
 // urgent work, what the lesson costs in CPU and memory, how soon its window
-// shows and how much it repaints. Starts Xvfb when no display is set.
+// shows and how much it repaints. Needs an X display; bench/run-bench.sh
+// starts one when none is set.
 #include "Child.h"
 #include "Figures.h"
 
@@ -105,7 +106,7 @@ public:
 
     void Run()
     {
-        EnsureDisplay();
+        TakeDisplay();
         MeasureStarts();
         MeasureIdle();
         MeasureTickingFloor();
@@ -140,21 +141,14 @@ private:
         return options;
     }
 
-    void EnsureDisplay()
+    void TakeDisplay()
     {
         const char* display = std::getenv("DISPLAY");
-        if (display && *display) {
-            m_display = display;
-            return;
+        if (!display || !*display) {
+            std::fprintf(stderr, "hm-bench: no X display (DISPLAY is not set); bench/run-bench.sh starts one\n");
+            std::exit(1);
         }
-        Child::Options options;
-        options.Arguments = { "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp" };
-        m_xvfb = std::make_unique<Child>(options);
-        const std::optional<std::string> number = m_xvfb->NextLine(MonotonicNs() + 20'000'000'000);
-        if (!number || number->empty())
-            Fail("Xvfb did not start", *m_xvfb);
-        m_display = ":" + *number;
-        std::fprintf(stderr, "hm-bench: started Xvfb on %s\n", m_display.c_str());
+        m_display = display;
     }
 
     // The time to the first painted frame, and the memory of the windows at
@@ -331,7 +325,6 @@ private:
     Settings m_settings;
     std::string m_directory;
     std::string m_display;
-    std::unique_ptr<Child> m_xvfb;
     std::vector<Subject> m_subjects;
     // The bare windows the lesson's start is measured against.
     struct BareKind {

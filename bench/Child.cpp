@@ -153,8 +153,8 @@ int Child::Quit(double timeoutSeconds)
     if (m_ended)
         return 0;
     m_ended = true;
-    // A driver quits when asked; a program that does not read commands
-    // (Xvfb) gets a termination signal half way.
+    // A driver quits when asked; one that does not gets a termination signal
+    // half way.
     Send("quit");
     const int64_t start = MonotonicNs();
     const int64_t half = int64_t(timeoutSeconds * 0.5e9);

@@ -88,8 +88,13 @@ public:
             if (FocusFirstTargetInSight())
                 return;
         }
-        if (sender && sender == m_runButton && running && focused && (focused->Button == m_runButton || onTarget))
+        if (sender && sender == m_runButton && running && focused && (focused->Button == m_runButton || onTarget)) {
             m_follow = m_followPending = true;
+            // The focus speaks the passing numbers, each heard only once; the
+            // new prompt would cut the first of them short, so it is left to
+            // the box.
+            m_verdictBox->ForgoAnnouncement();
+        }
         if (running && onTarget)
             m_follow = true;
         if (m_follow && (!running || (!onTarget && !m_followPending)))

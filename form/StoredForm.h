@@ -140,6 +140,8 @@ protected:
         Memo2->SetAccessibleName(T::TextOf("Komentář"));
         Label1->SetFocusControl(*Memo1);
         Label9->SetFocusControl(*Memo2);
+        // The prompts and verdicts are read out as they come.
+        Memo2->SetAnnounced();
 
         for (int i = 1; i <= lesson::TargetCount; ++i)
             m_images[i]->OnMouseDown = [&owner, i] { owner.ImageMouseDown(i); };

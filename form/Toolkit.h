@@ -77,6 +77,8 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     label.Hide();
     requires PlacedControl<typename T::TMemo>;
     memo.SetAccessibleName(text);
+    memo.SetAnnounced();
+    memo.ForgoAnnouncement();
     requires PlacedControl<typename T::TSpeedButton>;
     button.SetEnabled(flag);
     { constButton.Enabled() } -> std::same_as<bool>;

@@ -11,15 +11,19 @@ packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by
 # Python, and its fonts are cut down by Debian's fonttools (WOFF2 needs brotli).
 web=(cmake make emscripten python3 fonts-liberation2 python3-fonttools python3-brotli)
-# The accessibility tests: a session bus, the AT-SPI bus and registry, Debian's
-# Python binding for a client, and xdotool for real key presses.
+# Screens for the real window: Xvfb, openbox where a test needs a window
+# manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
+# which every Debian has, ends them with their parent). The accessibility
+# tests: a session bus, the AT-SPI bus and registry, Debian's Python binding
+# for a client, xdotool for real key presses, and Orca, the screen reader that
+# listens beside the window and the page.
 # The stress tools: clang with libFuzzer and its sanitizer runtimes for the
 # picture fuzzer, the XTEST headers for the soak's real pointer.
 # The animation's listings are compiled by Free Pascal and run by Python.
 # The page is also tried in Firefox, and served by Apache and nginx as the
 # README tells (their binaries and modules; media-types for Apache's types).
-tests=(libgtest-dev xvfb xauth x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
-  dbus at-spi2-core python3-pyatspi xdotool clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
+tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
+  dbus at-spi2-core python3-pyatspi xdotool orca clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
   fp-compiler python3 firefox-esr apache2-bin media-types nginx)
 
 case "${1:-run}" in

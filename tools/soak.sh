@@ -11,5 +11,5 @@ tools/install-deps.sh test
 cmake -S . -B build -DHM_BUILD_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target hm_soak
 cd assets
-exec xvfb-run -a -s "-screen 0 1024x768x24" ../build/tests/soak/hm_soak \
+exec ../tests/support/with_display.sh ../build/tests/soak/hm_soak \
   --seconds "$seconds" --warmup "$warmup" --report-every 300

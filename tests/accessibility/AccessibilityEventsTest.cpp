@@ -1,7 +1,11 @@
 #include "WindowFixture.h"
 
+#include "window/toolkit/Notice.h"
+
 #include <QAccessible>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 // What the window tells a screen reader, with Qt's AT-SPI bridge switched on
@@ -44,11 +48,11 @@ protected:
         WindowTest::TearDown();
     }
 
-    std::vector<Seen> Of(QAccessible::Event type) const
+    std::vector<Seen> Of(QAccessible::Event type, const QObject* object = nullptr) const
     {
         std::vector<Seen> found;
         for (const Seen& seen : Events())
-            if (seen.type == type)
+            if (seen.type == type && (!object || seen.object == object))
                 found.push_back(seen);
         return found;
     }
@@ -58,7 +62,7 @@ const QString Warning = QStringLiteral("BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOU
 
 // AT-SPI drops alerts: there the warning is announced by showing, once for each
 // wrong choice, whether it was hidden (Qt's own notice) or shows already.
-TEST_F(AccessibilityEvents, EveryWarningIsAnnouncedOnceAsAnAlertWithItsText)
+TEST_F(AccessibilityEvents, EveryWarningIsAnnouncedOnceWithItsText)
 {
     TForm1& f = *form;
     Click(f.SpeedButton1);
@@ -70,18 +74,61 @@ TEST_F(AccessibilityEvents, EveryWarningIsAnnouncedOnceAsAnAlertWithItsText)
         ASSERT_EQ(alerts.size(), std::size_t(round)) << "one alert for each wrong choice";
         EXPECT_EQ(alerts.back().object, f.Label8);
         EXPECT_EQ(alerts.back().name, Warning);
-        const std::vector<Seen> shown = Of(QAccessible::ObjectShow);
-        ASSERT_EQ(shown.size(), std::size_t(round)) << "one showing notice for each wrong choice";
-        EXPECT_EQ(shown.back().object, f.Label8);
+        EXPECT_EQ(Of(QAccessible::ObjectShow, f.Label8).size(), std::size_t(round)) << "one showing notice for each wrong choice";
     }
     EXPECT_TRUE(Of(QAccessible::ObjectHide).empty());
     PressTarget(state.MaxIndex);
     QTest::qWait(20);
     EXPECT_EQ(Of(QAccessible::Alert).size(), 2u) << "the praise is no warning";
-    EXPECT_EQ(Of(QAccessible::ObjectShow).size(), 2u);
+    EXPECT_EQ(Of(QAccessible::ObjectShow, f.Label8).size(), 2u);
     const std::vector<Seen> hidden = Of(QAccessible::ObjectHide);
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(hidden.front().object, f.Label8);
+}
+
+// A screen reader follows a text box only while it has the focus: what is new
+// in Memo2 is told as a notification with its whole text, once for each handler
+// that wrote it, and nothing for a handler that left it alone.
+TEST_F(AccessibilityEvents, WhatIsWrittenInTheCommentIsAnnouncedOnceWithTheWholeText)
+{
+    TForm1& f = *form;
+    const TNotice* notice = f.findChild<TNotice*>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Of(QAccessible::ObjectShow, notice).size(), 0u) << "the first prompt is read with the window";
+    const int wrong = state.MaxIndex == 1 ? 2 : 1;
+    struct Case {
+        const char* action;
+        std::function<void()> act;
+        // What is told, all lines in one; empty for nothing.
+        std::function<std::string()> told;
+    };
+    const auto text = [](const char* utf8) { return [utf8] { return std::string(utf8); }; };
+    const Case cases[] = {
+        { "start", [&] { Click(f.SpeedButton1); }, text("Najděte nejvyšší číslo a klikněte na něj myší") },
+        { "a wrong choice", [&] { PressTarget(wrong); }, text("") },
+        { "the right choice", [&] { PressTarget(state.MaxIndex); },
+            [&] {
+                return "Ano, úkol se Vám povedl, nebylo to složité. Nejvyšší číslo je opravdu " + std::to_string(state.MaxValue)
+                    + ". Nyní bude úkol podstatně těžší, nejprve stiskněte pravé tlačítko a pak zkuste také kliknout myší na nejvyšší číslo.";
+            } },
+        { "a new assignment", [&] { Click(f.SpeedButton4); }, text("Nyní stiskněte tlačítko s označením \"Spustit úlohu\"") },
+        { "start again", [&] { Click(f.SpeedButton1); }, text("Najděte nejvyšší číslo a klikněte na něj myší") },
+        // With the mouse: the focus does not ride the run.
+        { "Exercise two", [&] { Click(f.SpeedButton5); }, text("Nyní najděte nejvyšší číslo a klikněte na něj myší") },
+    };
+    for (const Case& c : cases) {
+        Events().clear();
+        c.act();
+        QTest::qWait(20);
+        const std::vector<Seen> told = Of(QAccessible::ObjectShow, notice);
+        const std::string expected = c.told();
+        if (expected.empty()) {
+            EXPECT_TRUE(told.empty()) << c.action;
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1u) << c.action;
+        EXPECT_EQ(told.front().name.toStdString(), expected) << c.action;
+    }
 }
 
 TEST_F(AccessibilityEvents, TargetsAreRenamedWithANewSetAndARunDoesNotFloodTheBus)

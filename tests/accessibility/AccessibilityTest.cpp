@@ -149,7 +149,7 @@ TEST_F(Accessibility, ParkedTargetsAreOutOfSightAndCannotBePressed)
     EXPECT_EQ(state.ChosenIndex, 2);
 }
 
-TEST_F(Accessibility, LabelsAreStaticTextByTheirCaptionsAndTheWarningIsAnAlert)
+TEST_F(Accessibility, LabelsAreStaticTextByTheirCaptionsAndTheWarningIsANotification)
 {
     Start();
     TForm1& f = *form;
@@ -159,7 +159,7 @@ TEST_F(Accessibility, LabelsAreStaticTextByTheirCaptionsAndTheWarningIsAnAlert)
         QObject* labels;
     };
     for (const Case& c : { Case { f.Label1, QAccessible::StaticText, f.Memo1 }, Case { f.Label9, QAccessible::StaticText, f.Memo2 },
-             Case { f.Label2, QAccessible::StaticText, nullptr }, Case { f.Label8, QAccessible::AlertMessage, nullptr } }) {
+             Case { f.Label2, QAccessible::StaticText, nullptr }, Case { f.Label8, QAccessible::Notification, nullptr } }) {
         QAccessibleInterface* label = Of(c.label);
         const std::string name = c.label->Caption().toStdString();
         EXPECT_EQ(label->role(), c.role) << name;
@@ -176,7 +176,7 @@ TEST_F(Accessibility, LabelsAreStaticTextByTheirCaptionsAndTheWarningIsAnAlert)
     EXPECT_TRUE(warning->state().invisible);
     Click(f.SpeedButton1);
     PressThroughAccessibility(f.Images()[state.MaxIndex == 1 ? 2 : 1]);
-    EXPECT_EQ(warning->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(warning->role(), QAccessible::Notification);
     EXPECT_EQ(warning->text(QAccessible::Name), QStringLiteral("BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE."));
     EXPECT_FALSE(warning->state().invisible);
     PressThroughAccessibility(f.Images()[state.MaxIndex]);

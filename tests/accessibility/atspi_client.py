@@ -1,5 +1,8 @@
-"""What the AT-SPI client scripts share: their checks, bounded waits and the
-walk of the lesson window's tree. Debian's /usr/bin/python3 (python3-pyatspi)."""
+"""What the AT-SPI client scripts share: their checks, bounded waits, the
+walk of the lesson window's tree and the keyboard. Debian's /usr/bin/python3
+(python3-pyatspi)."""
+import re
+import subprocess
 import sys
 import time
 
@@ -58,3 +61,55 @@ def descendants(node):
             continue
         yield child
         yield from descendants(child)
+
+
+def keyboard_on_lesson_window():
+    """Waits for the lesson's window and gives it the keyboard; returns the
+    window once the focus is in the instructions, where it starts."""
+    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 20, "accessibility registry")
+    window = wait_for(lesson_window, 30, 'window "Hledání maxima"')
+    # No window manager here: the keyboard goes where the X input focus is put.
+    window_id = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Hledání maxima"],
+                                                capture_output=True, text=True).stdout.split()[0], 10, "X window")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    wait_for(lambda: focused_name(window) == "Váš úkol", 10, "focus in the instructions")
+    return window
+
+
+def focused(window):
+    for node in descendants(window):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def focused_name(window):
+    node = focused(window)
+    return node.name if node is not None else None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+
+
+def tab_to(window, name):
+    """Tabs until the control has the focus, each time waiting for the focus to
+    move, so that a slow window is not tabbed past its target."""
+    for _ in range(16):
+        before = focused_name(window)
+        if before == name:
+            return True
+        key("Tab")
+        wait_for(lambda: focused_name(window) not in (None, before), 5, "the focus to move on from %r" % before, poll=0.02)
+    return focused_name(window) == name
+
+
+def numbers(window):
+    return {int(m.group(1)): node for node in descendants(window)
+            for m in [re.fullmatch(r"Terčík (\d+)", node.name or "")] if m}
+
+
+def comment_text(window):
+    box = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Komentář"][0]
+    text = box.queryText()
+    return text.getText(0, text.characterCount)

@@ -6,14 +6,13 @@ Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
     keyboard_play.py PROGRAM ASSETS_DIR [SCREENSHOT]
 """
 import functools
-import re
 import subprocess
 import sys
 
 import pyatspi
 
 import atspi_client
-from atspi_client import check, descendants, finish, lesson_window
+from atspi_client import check, comment_text, finish, focused_name, key, keyboard_on_lesson_window, numbers, tab_to
 
 # A passing target is in sight for a short while: look often.
 wait_for = functools.partial(atspi_client.wait_for, poll=0.02)
@@ -22,54 +21,9 @@ PROGRAM, ASSETS = sys.argv[1], sys.argv[2]
 SHOT = sys.argv[3] if len(sys.argv) > 3 else None
 
 
-def focused(window):
-    for node in descendants(window):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
-
-
-def focused_name(window):
-    node = focused(window)
-    return node.name if node is not None else None
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
-
-
-def tab_to(window, name):
-    """Tabs until the control has the focus, each time waiting for the focus to
-    move, so that a slow window is not tabbed past its target."""
-    for _ in range(16):
-        before = focused_name(window)
-        if before == name:
-            return True
-        key("Tab")
-        wait_for(lambda: focused_name(window) not in (None, before), 5, "the focus to move on from %r" % before)
-    return focused_name(window) == name
-
-
-def numbers(window):
-    return {int(m.group(1)): node for node in descendants(window)
-            for m in [re.fullmatch(r"Terčík (\d+)", node.name or "")] if m}
-
-
-def comment_text(window):
-    box = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_TEXT and node.name == "Komentář"][0]
-    text = box.queryText()
-    return text.getText(0, text.characterCount)
-
-
 lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
 try:
-    wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 20, "accessibility registry")
-    window = wait_for(lesson_window, 30, 'window "Hledání maxima"')
-    # No window manager here: the keyboard goes where the X input focus is put.
-    window_id = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Hledání maxima"],
-                                                capture_output=True, text=True).stdout.split()[0], 10, "X window")
-    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
-    wait_for(lambda: focused_name(window) == "Váš úkol", 10, "focus in the instructions")
+    window = keyboard_on_lesson_window()
     check(True, 'the focus starts in "Váš úkol"')
 
     # Exercise one.

@@ -62,8 +62,8 @@ def on_state_change(event):
 WARNING = "BOHUŽEL TO NENÍ HLEDANÉ ČÍSLO, ZKOUŠEJTE DÁLE."
 
 
-def alert_showing(since, showing):
-    return [c for c in changes[since:] if c == ("object:state-changed:showing", showing, pyatspi.ROLE_ALERT, WARNING)]
+def warning_showing(since, showing):
+    return [c for c in changes[since:] if c == ("object:state-changed:showing", showing, pyatspi.ROLE_NOTIFICATION, WARNING)]
 
 
 def choose(window, target):
@@ -116,23 +116,25 @@ try:
     check(states(by_role_and_name(window, pyatspi.ROLE_PUSH_BUTTON, "Přechod na další úlohu")[0])["enabled"],
           '"Přechod na další úlohu" is now enabled')
 
-    # A wrong choice is announced as an alert with the warning, each time once;
-    # the right one takes it away.
-    warning = [node for node in descendants(window) if node.getRole() == pyatspi.ROLE_ALERT]
-    check(len(warning) == 1 and not states(warning[0])["showing"], "one alert in the window, not showing before a choice")
+    # A wrong choice is announced as a notification with the warning, each time
+    # once; the right one takes it away. (The other notification carries what is
+    # new in "Komentář".)
+    warning = [node for node in descendants(window)
+               if node.getRole() == pyatspi.ROLE_NOTIFICATION and not states(node)["showing"]]
+    check(len(warning) == 1, "one notification in the window that does not show before a choice")
     if not warning:
-        raise SystemExit("FAIL no alert to follow")
+        raise SystemExit("FAIL no warning to follow")
     pyatspi.Registry.registerEventListener(on_state_change, "object:state-changed")
     wrong = "Terčík %d" % min(numbers)
     right = "Terčík %d" % max(numbers)
     for attempt in ("first", "second"):
         since = choose(window, wrong)
-        check(len(alert_showing(since, 1)) == 1,
-              "%s wrong choice (%s): the alert %r is told as showing once" % (attempt, wrong, WARNING))
-    check(states(warning[0])["showing"] and warning[0].name == WARNING, "the alert shows with the warning")
+        check(len(warning_showing(since, 1)) == 1,
+              "%s wrong choice (%s): the warning %r is told as showing once" % (attempt, wrong, WARNING))
+    check(states(warning[0])["showing"] and warning[0].name == WARNING, "the warning shows")
     since = choose(window, right)
-    check(alert_showing(since, 0) and not alert_showing(since, 1), "right choice (%s): the alert is told as gone" % right)
-    check(not states(warning[0])["showing"], "the alert no longer shows")
+    check(warning_showing(since, 0) and not warning_showing(since, 1), "right choice (%s): the warning is told as gone" % right)
+    check(not states(warning[0])["showing"], "the warning no longer shows")
 
     # A new assignment renames the targets, and the client is told so.
     pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")

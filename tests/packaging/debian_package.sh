@@ -51,7 +51,10 @@ for needed in fonts-liberation2 fonts-dejavu-core libqt6widgets6 libqt6gui6 libc
 done
 
 dpkg-deb -x "$deb" "$work/root"
-file "$work/root/usr/libexec/hledani-maxima/hledani-maxima" | grep -q ', stripped' || fail "the program is not stripped"
+program="$work/root/usr/libexec/hledani-maxima/hledani-maxima"
+file "$program" | grep -q ', stripped' || fail "the program is not stripped"
+# Debian's strip also drops the compilers' names and versions.
+readelf -SW "$program" | grep -qE ' \.comment ' && fail "the program keeps its .comment section"
 for size in 16 24 32 48 64 128 256; do
   file "$work/root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," \
     || fail "the ${size}x$size icon is not a $size x $size PNG"

@@ -2,7 +2,8 @@
 # Installs the build into a fresh prefix and starts the lesson from the
 # prefix's launcher, from a folder with no pictures in it, directly and
 # through a symlink elsewhere; each time the real-window check must see the
-# lesson set up, with no error box.  Run under xvfb-run.
+# lesson set up, with no error box.  Run under
+# tests/support/with_display.sh.
 set -euo pipefail
 build=$1 real_window=$2 checker=$3
 work=$(mktemp -d)

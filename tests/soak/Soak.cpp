@@ -296,7 +296,7 @@ int main(int argc, char** argv)
     InstallAccessibleFactory();
     XInputPointer pointer;
     if (!pointer.Usable()) {
-        std::fprintf(stderr, "soak: needs an X server with the XTEST extension (run it under xvfb-run)\n");
+        std::fprintf(stderr, "soak: needs an X server with the XTEST extension (tools/soak.sh starts one)\n");
         return 2;
     }
 

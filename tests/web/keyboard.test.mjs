@@ -119,7 +119,7 @@ describe('a screen reader', () => {
     const now = await lesson.read();
     const targets = named(tree, 'button').filter(node => node.name.startsWith('Terčík '));
     assert.deepEqual(targets.map(node => node.name), now.targets.map(t => t.name));
-    assert.ok(targets.some(node => node.pressed === 'true'), 'the target just chosen is marked');
+    assert.ok(targets.every(node => node.pressed === undefined), 'the mark is not told: it would be said over the verdict');
   });
 
   test('hears the warning when it appears, and only the target in sight during a run', async () => {
@@ -132,10 +132,7 @@ describe('a screen reader', () => {
     const now = await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
     await lesson.pressTargetWhenFree(now.targets.find(t => t.number !== Lesson.maxOf(now).number).index);
     await lesson.until(n => n.warning.shown);
-    const alerts = named(await lesson.accessibilityTree(), 'alert');
-    assert.equal(alerts.length, 1);
-    assert.equal(alerts[0].live, 'assertive');
-    const text = await lesson.tab.evaluate(`document.querySelector('#client [role=alert]').textContent`);
-    assert.equal(text, Texts.Warning);
+    const told = (await lesson.liveTexts()).filter(node => node.live === 'assertive');
+    assert.deepEqual(told.map(node => node.text), [Texts.Warning]);
   });
 });

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A termination signal ends the lesson promptly, also while the error box of a
 # failed start-up is open (it runs before the main event loop does).
-# Run under xvfb-run: quit_on_signal.sh PROGRAM ASSETS
+# Run under tests/support/with_display.sh: quit_on_signal.sh PROGRAM ASSETS
 set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 assets=$2

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts the built lesson in a real X screen (run under xvfb-run), takes a
-# screenshot and checks the title, the size and the seven discs, then ends it.
+# Starts the built lesson in a real X screen (run under
+# tests/support/with_display.sh), takes a screenshot and checks the title, the
+# size and the seven discs, then ends it.
 set -euo pipefail
 # xwininfo and xprop print the Czech title as text only in a UTF-8 locale.
 export LC_ALL=C.UTF-8

@@ -17,3 +17,13 @@ void TMemo::AddLine(const std::string& line)
 {
     hm_page_add_line(Id(), line.c_str());
 }
+
+void TMemo::SetAnnounced()
+{
+    hm_page_set_announced(Id());
+}
+
+void TMemo::ForgoAnnouncement()
+{
+    hm_page_forgo_announcement(Id());
+}

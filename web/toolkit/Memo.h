@@ -15,4 +15,13 @@ public:
     void SetText(const std::string& text) override;
     // Appends a new last line.
     void AddLine(const std::string& line) override;
+
+    // What is written into the box is read out by a screen reader, wherever
+    // the focus is: its whole new text, once the event handler that wrote it
+    // is over.
+    void SetAnnounced();
+    // Leaves unsaid what the running handler wrote: for a handler whose focus
+    // move a screen reader is to speak instead, since it speaks what it is told
+    // last over what came before.
+    void ForgoAnnouncement();
 };

@@ -24,6 +24,7 @@ EM_JS(void, hm_page_set_focus_control, (int labelId, int controlId), {
     Module.page.setFocusControl(labelId, controlId);
 });
 EM_JS(void, hm_page_set_announced, (int id), { Module.page.setAnnounced(id); });
+EM_JS(void, hm_page_forgo_announcement, (int id), { Module.page.forgoAnnouncement(id); });
 EM_JS(void, hm_page_set_caption, (const char* caption), { Module.page.setCaption(UTF8ToString(caption)); });
 EM_JS(void, hm_page_set_window_size, (int width, int height, int captionBarHeight), {
     Module.page.setWindowSize(width, height, captionBarHeight);

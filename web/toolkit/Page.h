@@ -24,6 +24,7 @@ void hm_page_set_font(int id, int pixelSize, bool bold, uint32_t color);
 void hm_page_set_accessible_name(int id, const char* name);
 void hm_page_set_focus_control(int labelId, int controlId);
 void hm_page_set_announced(int id);
+void hm_page_forgo_announcement(int id);
 void hm_page_set_caption(const char* caption);
 // The window's outer size; the page draws a caption bar of that height inside it.
 void hm_page_set_window_size(int width, int height, int captionBarHeight);

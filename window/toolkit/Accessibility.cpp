@@ -2,6 +2,7 @@
 
 #include "window/toolkit/Image.h"
 #include "window/toolkit/Label.h"
+#include "window/toolkit/Notice.h"
 #include "window/toolkit/SpeedButton.h"
 
 #include <QAccessible>
@@ -88,14 +89,16 @@ private:
 };
 
 // What Qt gives a text label (static text named by its caption, read-only,
-// labelling its buddy), but an alert message while the label alerts. Qt keeps
+// labelling its buddy), but a notification while the label alerts: that is
+// what an AT-SPI screen reader speaks when it shows (Orca 43 passes over an
+// alert message that shows), and what a browser makes of an ARIA alert. Qt keeps
 // one interface per object from the first query on, so the role is asked anew
 // each time.
 class AccessibleLabel final : public QAccessibleWidget {
 public:
     explicit AccessibleLabel(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    QAccessible::Role role() const override { return Get()->Alerting() ? QAccessible::AlertMessage : QAccessible::StaticText; }
+    QAccessible::Role role() const override { return Get()->Alerting() ? QAccessible::Notification : QAccessible::StaticText; }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -125,6 +128,19 @@ private:
     TLabel* Get() const { return static_cast<TLabel*>(widget()); }
 };
 
+// A notice is a notification named by its text.
+class AccessibleNotice final : public QAccessibleWidget {
+public:
+    explicit AccessibleNotice(TNotice* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<TNotice*>(widget())->Text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object)
 {
     // A form: a window of its own built on a plain widget, which Qt would offer
@@ -137,6 +153,8 @@ QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object
         return new AccessibleImage(static_cast<TImage*>(object));
     if (className == QLatin1String("TLabel"))
         return new AccessibleLabel(static_cast<TLabel*>(object));
+    if (className == QLatin1String("TNotice"))
+        return new AccessibleNotice(static_cast<TNotice*>(object));
     return nullptr;
 }
 

@@ -10,8 +10,9 @@
 //  - TImage: a push button with its accessible name, out of sight (invisible,
 //    offscreen) while no part of it lies in its parent, checked while marked;
 //    its press action is a mouse press on it.
-//  - TLabel: static text named by its caption, as Qt has it, or an alert
-//    message while the label alerts.
+//  - TLabel: static text named by its caption, as Qt has it, or a
+//    notification while the label alerts.
+//  - TNotice: a notification named by its text.
 //
 // The program installs it once, at start-up; calling it again does nothing.
 void InstallAccessibleFactory();

@@ -41,8 +41,8 @@ void TLabel::Show()
 
 // The handler that shows the label may set its caption right after; the alert
 // waits for the handler's end so that it carries the caption the pupil sees.
-// AT-SPI drops alert events: there the announcement is the label, an alert
-// message, becoming showing. Qt tells that itself when the label appears, and
+// AT-SPI drops alert events: there the announcement is the label, a
+// notification, becoming showing. Qt tells that itself when the label appears, and
 // a screen reader asks for the name only once the handler is over; a label
 // that shows already (a warning given again, a new caption) is told anew here.
 void TLabel::AlertSoon()

@@ -37,11 +37,11 @@ public:
     void SetFontColor(const QColor& color);
     QColor FontColor() const;
 
-    // An alerting label (a warning) reads as an alert message, not as static
+    // An alerting label (a warning) reads as a notification, not as static
     // text. Each time it is shown, or its caption changes while it shows,
     // assistive technology gets an alert with its text and the label is told as
-    // showing (an AT-SPI client presents an alert that shows), once for all such
-    // changes in one event handler. Set it before the window is shown.
+    // showing (an AT-SPI client speaks a notification that shows), once for all
+    // such changes in one event handler. Set it before the window is shown.
     void SetAlerting(bool alerting) { m_alerting = alerting; }
     bool Alerting() const { return m_alerting; }
 

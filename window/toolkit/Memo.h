@@ -8,6 +8,8 @@
 
 #include <string>
 
+class TNotice;
+
 // A multi-line text box, as VCL's TMemo with WordWrap on, WantTabs off and no
 // scroll bars.
 class TMemo : public TControl<QPlainTextEdit>, public lesson::MemoControl {
@@ -21,4 +23,20 @@ public:
     void AddLine(const std::string& utf8) override;
     QString Text() const { return toPlainText(); }
 
+    // What is written into the box while it shows is read out by a screen
+    // reader, wherever the focus is: its whole new text, once the event handler
+    // that wrote it is over. A screen reader follows a text box's changes only
+    // while the box has the focus.
+    void SetAnnounced();
+    // Leaves unsaid what the running handler wrote: for a handler whose focus
+    // move a screen reader is to speak instead, since it speaks what it is told
+    // last over what came before.
+    void ForgoAnnouncement() { m_announcementDue = false; }
+
+private:
+    void AnnounceSoon();
+    void Announce();
+
+    TNotice* m_notice = nullptr;
+    bool m_announcementDue = false;
 };

@@ -3,17 +3,19 @@
 // ended by a NUL byte), so the tests need no WebSocket client from npm.
 
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const Chromium = process.env.HM_CHROMIUM || '/usr/bin/chromium';
 
 export class Browser {
-  static async launch() {
+  // Headless; or, given app (a URL), a visible app window on the X display that
+  // shows that page, with its accessibility on for a screen reader beside it.
+  static async launch({ app = null } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'hm-chromium-'));
     const args = [
-      '--headless',
+      ...(app ? ['--force-renderer-accessibility', `--app=${app}`, '--window-position=0,0'] : ['--headless']),
       '--disable-gpu',
       '--disable-quic',
       '--no-first-run',
@@ -35,6 +37,11 @@ export class Browser {
     ];
     if (process.getuid && process.getuid() === 0)
       args.push('--no-sandbox');
+    // No offer to translate the Czech page, which a screen reader would read first.
+    if (app) {
+      mkdirSync(join(profile, 'Default'));
+      writeFileSync(join(profile, 'Default', 'Preferences'), JSON.stringify({ translate: { enabled: false } }));
+    }
     const child = spawn(Chromium, args, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     let log = '';
     child.stderr.on('data', chunk => { log = (log + chunk).slice(-20000); });
@@ -99,8 +106,26 @@ export class Browser {
     return () => this.listeners.delete(listener);
   }
 
+  // The page the app window was opened on.
+  async appTab(url) {
+    let targetId;
+    const deadline = Date.now() + 20000;
+    while (!targetId) {
+      const { targetInfos } = await this.send('Target.getTargets');
+      targetId = targetInfos.find(info => info.type === 'page' && info.url.startsWith(url))?.targetId;
+      if (!targetId && Date.now() > deadline)
+        throw new Error(`no app window on ${url}: ${JSON.stringify(targetInfos)}`);
+      await new Promise(resolve => setTimeout(resolve, 50));
+    }
+    return this.attach(targetId);
+  }
+
   async newTab() {
     const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
+    return this.attach(targetId);
+  }
+
+  async attach(targetId) {
     const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
     const tab = new Tab(this, sessionId);
     await tab.send('Page.enable');

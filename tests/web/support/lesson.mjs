@@ -63,7 +63,7 @@ export function readLesson() {
     const box = element.getBoundingClientRect();
     return { left: box.left, top: box.top, width: box.width, height: box.height };
   };
-  const warning = client.querySelector('[role=alert]');
+  const warning = client.querySelector('.label[data-announced]');
   const box = document.getElementById('error-box');
   const active = document.activeElement;
   return {
@@ -102,7 +102,7 @@ export function readLesson() {
       name: image.getAttribute('aria-label'),
       number: Number((image.getAttribute('aria-label') || '').replace('Terčík ', '')),
       inSight: image.getAttribute('aria-hidden') === 'false',
-      pressed: image.getAttribute('aria-pressed') === 'true',
+      pressed: image.dataset.marked === 'true',
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
@@ -112,16 +112,25 @@ export function readLesson() {
 }
 
 export class Lesson {
-  // beforeLoad(tab) may prepare the tab before the page loads.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null } = {}) {
+  // beforeLoad(tab) may prepare the tab before the page loads. With app, the
+  // page opens in a visible app window, as a pupil beside a screen reader has it.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch();
-    const tab = await browser.newTab();
-    await tab.setViewport(1024, 768, scale);
-    if (beforeLoad)
-      await beforeLoad(tab);
+    const browser = await Browser.launch({ app: app ? server.url : null });
+    let tab;
+    if (app) {
+      tab = await browser.appTab(server.url);
+    } else {
+      tab = await browser.newTab();
+      await tab.setViewport(1024, 768, scale);
+      if (beforeLoad)
+        await beforeLoad(tab);
+    }
     const lesson = new Lesson(server, browser, tab, scale);
-    await tab.goto(server.url);
+    if (app)
+      await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
+    else
+      await tab.goto(server.url);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
@@ -237,6 +246,23 @@ export class Lesson {
     return image;
   }
 
+  // The texts inside live regions, each with its region's politeness and
+  // atomicity, and its node's id (a new message is a new node); trimmed, as a
+  // message may end in a no-break space that is not heard.
+  async liveTexts() {
+    const tree = await this.accessibilityTree();
+    const byId = new Map(tree.map(node => [node.id, node]));
+    const region = node => {
+      for (let up = node; up; up = byId.get(up.parent)) {
+        if (up.live)
+          return up;
+      }
+      return null;
+    };
+    return tree.filter(node => node.role === 'StaticText' && region(node))
+      .map(node => ({ id: node.id, live: region(node).live, atomic: region(node).atomic, text: node.name.trim() }));
+  }
+
   // The accessibility tree as a screen reader gets it, as { role, name, ... } nodes.
   async accessibilityTree() {
     const { nodes } = await this.tab.send('Accessibility.getFullAXTree');
@@ -244,7 +270,7 @@ export class Lesson {
       const properties = {};
       for (const property of node.properties ?? [])
         properties[property.name] = property.value.value;
-      return { role: node.role?.value, name: node.name?.value ?? '', ...properties };
+      return { id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '', ...properties };
     });
   }
 }

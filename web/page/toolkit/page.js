@@ -9,6 +9,41 @@ import { InputQueue } from './events.js';
 import { SpeedButton, Tooltip } from './speedbutton.js';
 import { Scheduler } from './timers.js';
 
+// Live regions out of sight, so that a screen reader says what appears
+// wherever the focus is: a text box is followed only while it has the focus,
+// and a region that merely shows is not read. Each message is a new node, and
+// every other one ends in a no-break space, which is not heard: Orca takes a
+// text that is inserted twice running for one message, so the same warning
+// given twice would be read once.
+class Announcements {
+  constructor(parent) {
+    const region = politeness => {
+      const element = parent.ownerDocument.createElement('div');
+      element.className = 'announcements';
+      element.setAttribute('aria-live', politeness);
+      element.setAttribute('aria-atomic', 'true');
+      parent.append(element);
+      return element;
+    };
+    this.regions = { assertive: region('assertive'), polite: region('polite') };
+  }
+
+  assertive(text) {
+    this.say(this.regions.assertive, text);
+  }
+
+  polite(text) {
+    this.say(this.regions.polite, text);
+  }
+
+  say(region, text) {
+    const message = region.ownerDocument.createElement('p');
+    region.dataset.odd = region.dataset.odd === 'true' ? 'false' : 'true';
+    message.textContent = region.dataset.odd === 'true' ? text : `${text}\u00a0`;
+    region.replaceChildren(message);
+  }
+}
+
 // As the C++ side numbers them (web/toolkit/Page.h).
 const Kind = { Label: 1, Memo: 2, Button: 3, Image: 4, WindowCanvas: 5 };
 
@@ -41,6 +76,7 @@ export class Page {
     this.ratio = window.devicePixelRatio || 1;
     this.lastPicture = { url: '', reason: '' };
     this.module = null;
+    this.announcements = new Announcements(this.window);
     this.listen();
   }
 
@@ -131,7 +167,10 @@ export class Page {
   }
 
   setVisible(id, visible) {
-    this.control(id).element.hidden = !visible;
+    const control = this.control(id);
+    control.element.hidden = !visible;
+    if (visible)
+      this.announceSoon(control);
   }
 
   setText(id, text) {
@@ -140,11 +179,14 @@ export class Page {
       control.element.value = text;
     else
       control.element.textContent = text;
+    this.announceSoon(control);
   }
 
   addLine(id, line) {
-    const memo = this.control(id).element;
+    const control = this.control(id);
+    const memo = control.element;
     memo.value = memo.value === '' ? line : `${memo.value}\n${line}`;
+    this.announceSoon(control);
   }
 
   setFont(id, pixelSize, bold, color) {
@@ -173,8 +215,35 @@ export class Page {
     control.element = label;
   }
 
+  // An announced label (the warning) is read out at once each time it shows or
+  // its caption changes while it shows; an announced memo, politely, each time
+  // it is written. Both once the handler is over, with what it left.
   setAnnounced(id) {
-    this.control(id).element.setAttribute('role', 'alert');
+    const control = this.control(id);
+    control.announced = true;
+    control.element.dataset.announced = '';
+  }
+
+  forgoAnnouncement(id) {
+    this.control(id).announcementDue = false;
+  }
+
+  announceSoon(control) {
+    if (!control.announced || control.announcementDue)
+      return;
+    control.announcementDue = true;
+    queueMicrotask(() => {
+      if (!control.announcementDue)
+        return;
+      control.announcementDue = false;
+      // What is written before the window shows is read with the window.
+      if (control.element.hidden || this.window.classList.contains('unshown'))
+        return;
+      if (control.kind === Kind.Memo)
+        this.announcements.polite(control.element.value);
+      else
+        this.announcements.assertive(control.element.textContent);
+    });
   }
 
   // The tab keeps the page's own title; the caption is the lesson window's.
@@ -269,11 +338,13 @@ export class Page {
   }
 
   // A target out of sight leaves the tab chain and the accessibility tree.
+  // The mark is not told: a screen reader would say it, and its going a second
+  // after the choice, over the warning or the verdict.
   setTargetState(id, inSight, marked) {
     const element = this.control(id).element;
     element.tabIndex = inSight ? 0 : -1;
     element.setAttribute('aria-hidden', String(!inSight));
-    element.setAttribute('aria-pressed', String(marked));
+    element.dataset.marked = String(marked);
   }
 
   // --- Focus ---------------------------------------------------------------

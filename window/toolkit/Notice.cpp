@@ -1,0 +1,20 @@
+#include "window/toolkit/Notice.h"
+
+#include "window/toolkit/Accessibility.h"
+
+#include <QAccessible>
+
+TNotice::TNotice(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibleFactory();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    resize(0, 0);
+}
+
+void TNotice::Announce(const QString& text)
+{
+    m_text = text;
+    QAccessibleEvent showing(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&showing);
+}
