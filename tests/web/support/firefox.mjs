@@ -8,6 +8,8 @@ import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
+import { pollPage } from './browser.mjs';
+
 const FirefoxBinary = process.env.HM_FIREFOX || '/usr/bin/firefox-esr';
 
 // A quiet browser that talks to nothing but the lesson's server; Marionette
@@ -119,16 +121,8 @@ export class Firefox {
     return value;
   }
 
-  async waitFor(expression, timeoutMs = 20000) {
-    const deadline = Date.now() + timeoutMs;
-    for (;;) {
-      const value = await this.evaluate(expression);
-      if (value)
-        return value;
-      if (Date.now() > deadline)
-        throw new Error(`timed out waiting for ${expression}`);
-      await new Promise(resolve => setTimeout(resolve, 50));
-    }
+  waitFor(expression, timeoutMs = 20000) {
+    return pollPage(this, expression, timeoutMs, 50);
   }
 
   // The viewport as PNG bytes; also kept in a file when asked.
