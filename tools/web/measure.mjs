@@ -8,7 +8,7 @@
 //
 //   HM_SITE_DIR=build-web/site [HM_BEFORE_SITE_DIR=other/site] node tools/web/measure.mjs
 
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -66,20 +66,19 @@ const FirstPaint = `new Promise(resolve => {
 const ServedByWorker = `performance.getEntriesByType('navigation')[0].workerStart > 0`;
 
 // The first contentful paint of a load in a browser of its own, and of a
-// second visit in the same tab once the first has settled.
-async function paints(path) {
+// second visit in the same tab once the first has settled: for a site with a
+// service worker, once the worker has kept the site.
+async function paints(path, withWorker) {
   const browser = await Browser.launch();
   try {
     const tab = await browser.newTab();
     await tab.setViewport(1024, 768, 1);
     await tab.goto(server.url + path);
     const cold = await tab.evaluate(FirstPaint);
-    if (path !== 'blank.html') {
+    if (path !== 'blank.html')
       await tab.waitFor(`!document.getElementById('window').classList.contains('unshown')`);
-      // A site with a worker is visited again once it has kept the site.
-      if (await tab.evaluate(`'serviceWorker' in navigator && navigator.serviceWorker.getRegistration().then(Boolean)`))
-        await tab.waitFor(KeptCaches, 20000);
-    }
+    if (withWorker)
+      await tab.waitFor(KeptCaches, 20000);
     await tab.goto('about:blank');
     await tab.goto(server.url + path);
     const repeat = await tab.evaluate(FirstPaint);
@@ -92,9 +91,9 @@ async function paints(path) {
 
 const loads = new Map([['blank', []], ...sites.map(site => [site.name, []])]);
 for (let i = 0; i < Repeats; ++i) {
-  loads.get('blank').push(await paints('blank.html'));
+  loads.get('blank').push(await paints('blank.html', false));
   for (const site of sites)
-    loads.get(site.name).push(await paints(`${site.name}/`));
+    loads.get(site.name).push(await paints(`${site.name}/`, existsSync(join(site.directory, 'service-worker.js'))));
 }
 const blank = loads.get('blank');
 const blankCold = median(blank.map(l => l.cold));
