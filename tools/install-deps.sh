@@ -10,7 +10,7 @@ build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by
 # Python, and its fonts are cut down by Debian's fonttools (WOFF2 needs brotli).
-web=(cmake make emscripten python3 fonts-liberation2 python3-fonttools python3-brotli)
+web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools python3-brotli)
 # Screens for the real window: Xvfb, openbox where a test needs a window
 # manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
 # which every Debian has, ends them with their parent). The accessibility

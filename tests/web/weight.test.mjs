@@ -32,6 +32,7 @@ test('the worker keeps every file of the site', () => {
   const unlisted = files.map(file => file.name).filter(name => name !== 'service-worker.js' && name !== 'files.json' && !listed.includes(name));
   assert.deepEqual(unlisted, [], 'files.json lists them');
   const worker = readFileSync(join(SiteDir, 'service-worker.js'), 'utf8');
+  // The worker ships minified, so its strings may come in either quote.
   for (const name of ['./', 'files.json', ...listed])
-    assert.ok(worker.includes(`'${name}',`), `the worker keeps ${name}`);
+    assert.ok([`'${name}'`, `"${name}"`].some(quoted => worker.includes(quoted)), `the worker keeps ${name}`);
 });
