@@ -104,6 +104,27 @@ void Catalogue::Add(std::string_view context, std::string_view czech, std::strin
         AddKeyed(Key(context, czech), text);
 }
 
+std::string Catalogue::Digest(std::string_view key)
+{
+    uint32_t hash = 0x811c9dc5;
+    for (char c : key) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x01000193;
+    }
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[hash % 36]);
+        hash /= 36;
+    } while (hash != 0);
+    return digits;
+}
+
+void Catalogue::AddDigested(std::string_view digest, std::string_view text)
+{
+    m_digested = true;
+    AddKeyed(digest, text);
+}
+
 void Catalogue::AddKeyed(std::string_view key, std::string_view text)
 {
     // The empty key is a catalogue's header, no text of the lesson.
@@ -115,7 +136,9 @@ std::string_view Catalogue::Find(std::string_view context, std::string_view czec
 {
     if (czech.empty())
         return czech;
-    const auto found = context.empty() ? m_texts.find(czech) : m_texts.find(Key(context, czech));
+    const auto found = m_digested ? m_texts.find(Digest(Key(context, czech)))
+        : context.empty()         ? m_texts.find(czech)
+                                  : m_texts.find(Key(context, czech));
     return found == m_texts.end() || found->second.empty() ? czech : std::string_view(found->second);
 }
 

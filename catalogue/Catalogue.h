@@ -22,6 +22,12 @@ public:
     void Add(std::string_view context, std::string_view czech, std::string_view text);
     // By gettext's key: the context, EOT, the Czech; the Czech alone without a context.
     void AddKeyed(std::string_view key, std::string_view text);
+    // A short digest of gettext's key (32-bit FNV-1a of its bytes, in base
+    // 36): the page's catalogues key their texts by it, not by the Czech, to
+    // stay small.
+    static std::string Digest(std::string_view key);
+    // By the digest of gettext's key; a catalogue holds texts keyed one way only.
+    void AddDigested(std::string_view digest, std::string_view text);
     // The text in the catalogue's language, or the Czech itself where the
     // catalogue has none.
     std::string_view Find(std::string_view context, std::string_view czech) const;
@@ -29,6 +35,7 @@ public:
 
 private:
     std::map<std::string, std::string, std::less<>> m_texts;
+    bool m_digested = false;
 };
 
 // The language the program speaks and its catalogue: chosen once, at start,

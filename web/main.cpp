@@ -29,7 +29,7 @@ std::string FromPage(bool language)
     return copy;
 }
 
-// The page's texts, keyed as gettext keys them.
+// The page's texts, keyed by the digests of gettext's keys.
 catalogue::Catalogue PageCatalogue()
 {
     catalogue::Catalogue texts;
@@ -40,7 +40,7 @@ catalogue::Catalogue PageCatalogue()
         const std::string_view entry = rest.substr(0, end);
         const std::size_t split = entry.find('\x1f');
         if (split != std::string_view::npos)
-            texts.AddKeyed(entry.substr(0, split), entry.substr(split + 1));
+            texts.AddDigested(entry.substr(0, split), entry.substr(split + 1));
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     return texts;

@@ -9,15 +9,22 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { Hints, Lesson, Texts } from './support/lesson.mjs';
+import { Hints, Lesson, OpenAnimation, Texts } from './support/lesson.mjs';
 import { SiteDir } from './support/server.mjs';
 
 const Expected = JSON.parse(readFileSync(new URL('../texts/expected.json', import.meta.url), 'utf8'));
 const catalogue = language =>
   language === 'cs' ? {} : JSON.parse(readFileSync(join(SiteDir, 'locale', `${language}.json`), 'utf8'));
+// The catalogues key each text by 32-bit FNV-1a of its Czech, in base 36.
+const digest = czech => {
+  let hash = 0x811c9dc5;
+  for (const byte of Buffer.from(czech, 'utf8'))
+    hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  return hash.toString(36);
+};
 // A Czech text as the language says it; the {max} of a praise filled.
 const say = (language, czech, values = {}) =>
-  (catalogue(language)[czech] ?? czech).replace(/\{(\w+)\}/g, (whole, name) => String(values[name] ?? whole));
+  (catalogue(language)[digest(czech)] ?? czech).replace(/\{(\w+)\}/g, (whole, name) => String(values[name] ?? whole));
 const praise = (language, lines, max) => lines.map(line => (line.trim() ? say(language, line, { max }) : line)).join('\n');
 
 function readLanguage() {
@@ -38,11 +45,25 @@ function readLanguage() {
   };
 }
 
+// A press of the mouse in the middle of the control with that name in the
+// window shown, as a pupil clicks.
+async function pressNamed(lesson, name) {
+  const rect = await lesson.tab.evaluate(`(() => {
+    const element = [...document.querySelectorAll('#window > .client:not([hidden]) :is([aria-label], button)')]
+      .find(e => (e.getAttribute('aria-label') ?? e.textContent) === ${JSON.stringify(name)});
+    const box = element.getBoundingClientRect();
+    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+  })()`);
+  await lesson.tab.click(rect.x, rect.y);
+}
+
 async function shows(lesson, language) {
   const seen = await lesson.tab.evaluate(`(${readLanguage})()`);
   assert.equal(seen.lang, language, '<html lang>');
   assert.equal(seen.current, language, 'the menu marks the language in use');
   assert.equal(seen.caption, say(language, Expected.caption));
+  if (language !== 'cs')
+    assert.notEqual(seen.caption, Expected.caption, 'the catalogue\'s translation, not the Czech');
   assert.equal(seen.memo1, Expected.introduction.map(line => (line.trim() ? say(language, line) : line)).join('\n'));
   assert.equal(seen.memo1Overflows, false, 'the instructions fit their box');
   assert.deepEqual(seen.memoNames, Expected.accessibleNames.slice(0, 2).map(name => say(language, name)));
@@ -76,6 +97,49 @@ test('?lang=uk shows the lesson in Ukrainian, played to the praise', async () =>
   }
 });
 
+test('?lang=uk opens the next animation in Ukrainian and steps it to its end', async () => {
+  const lesson = await Lesson.open({ address: '?lang=uk' });
+  const uk = czech => say('uk', czech);
+  // The animation as a screen reader's user reads it: its controls by name,
+  // the flowchart's highlighted block, the comment's text.
+  const view = async () => {
+    const tree = await lesson.accessibilityTree();
+    const named = (role, name) => tree.find(node => node.role === role && node.name === name);
+    const comment = await lesson.tab.evaluate(`document.querySelector('#window > .client:not([hidden]) textarea').value`);
+    return { named, comment, caption: await lesson.tab.evaluate(`document.getElementById('caption').textContent`) };
+  };
+  const press = name => pressNamed(lesson, name);
+  try {
+    await press(uk(OpenAnimation));
+    let now;
+    for (const deadline = Date.now() + 5000; Date.now() < deadline; await new Promise(resolve => setTimeout(resolve, 20))) {
+      now = await view();
+      if (now.caption === uk('Hledání maxima – algoritmus') && now.named('button', uk('Krok vpřed')))
+        break;
+    }
+    assert.equal(now.caption, uk('Hledání maxima – algoritmus'));
+    assert.notEqual(now.caption, 'Hledání maxima – algoritmus');
+    for (const name of ['Počátek', 'Krok zpět', 'Spustit', 'Zastavit', 'Krok vpřed', 'Nová čísla', 'Zpět k lekci'])
+      assert.ok(now.named('button', uk(name)), `a button ${uk(name)}`);
+    const chart = uk('Vývojový diagram');
+    assert.equal(now.named('image', chart).description, uk('Zvýrazněný blok: {block}').replace('{block}', uk('Začátek')));
+    assert.equal(now.comment, uk('Program začíná. Postupně projde všech sedm čísel a najde mezi nimi největší.'));
+    for (let k = 0; k < 60 && !now.named('button', uk('Krok vpřed')).disabled; ++k) {
+      const block = now.named('image', chart).description;
+      await press(uk('Krok vpřed'));
+      for (const deadline = Date.now() + 5000; Date.now() < deadline && now.named('image', chart).description === block;)
+        now = await view();
+    }
+    const greatest = Number(/\d+/.exec(now.comment.replace(uk('Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít.').split('{best}')[0], ''))[0]);
+    assert.equal(now.comment, uk('Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít.').replace('{best}', greatest));
+    assert.ok(now.named('image', chart).description.endsWith(uk('Výstup: {output}').replace('{output}', uk('Maximum je {best}.').replace('{best}', greatest))),
+      now.named('image', chart).description);
+    assert.deepEqual(lesson.tab.errors, []);
+  } finally {
+    await lesson.close();
+  }
+});
+
 test('a browser whose language is Slovak shows the lesson in Slovak; ?lang= overrides it', async () => {
   let lesson = await Lesson.open({ language: 'sk' });
   try {
@@ -102,13 +166,11 @@ test('a language the page lacks falls back to Czech, in the browser and in the a
   }
 });
 
-test('the menu outside the lesson switches the language through the address', async () => {
-  const lesson = await Lesson.open({ address: '?lang=cs#algoritmus' });
+test('the menu outside the lesson switches the language through the address, in the window shown', async () => {
+  const lesson = await Lesson.open({ address: '?lang=cs' });
+  const menu = () => lesson.tab.evaluate(`document.getElementById('languages').dispatchEvent(new FocusEvent('focusin')), Array.from(document.querySelectorAll('#languages a')).map(link => [link.hreflang, link.lang, link.getAttribute('href')])`);
   try {
-    const seen = await shows(lesson, 'cs');
-    // Each language named in itself, its link keeping the rest of the address.
-    assert.deepEqual(seen.menu.map(link => [link.code, link.lang, link.href]),
-      ['cs', 'en', 'sk', 'uk'].map(code => [code, code, `?lang=${code}#algoritmus`]));
+    await shows(lesson, 'cs');
     const outside = await lesson.tab.evaluate(`(() => {
       const menu = document.getElementById('languages').getBoundingClientRect();
       const frame = document.getElementById('window').getBoundingClientRect();
@@ -116,9 +178,17 @@ test('the menu outside the lesson switches the language through the address', as
     })()`);
     assert.equal(outside, true, 'the menu lies outside the lesson window');
     await lesson.tab.evaluate(`document.querySelector('#languages a[hreflang="uk"]').click()`);
-    await lesson.tab.waitFor(`location.search === '?lang=uk' && document.documentElement.lang === 'uk'
-      && !document.getElementById('window').classList.contains('unshown')`);
+    await lesson.tab.waitFor(`location.search === '?lang=uk' && document.documentElement?.lang === 'uk'
+      && document.getElementById('window')?.classList.contains('unshown') === false`);
     await shows(lesson, 'uk');
+    // Each language named in itself, its link keeping the rest of the address:
+    // the teacher who switches in the animation stays in it.
+    await pressNamed(lesson, say('uk', OpenAnimation));
+    await lesson.tab.waitFor(`location.hash === '#algoritmus'`);
+    assert.deepEqual(await menu(), ['cs', 'en', 'sk', 'uk'].map(code => [code, code, `?lang=${code}#algoritmus`]));
+    await lesson.tab.evaluate(`document.querySelector('#languages a[hreflang="en"]').click()`);
+    await lesson.tab.waitFor(`location.search === '?lang=en' && document.documentElement?.lang === 'en'
+      && document.getElementById('caption')?.textContent === ${JSON.stringify(say('en', 'Hledání maxima – algoritmus'))}`);
   } finally {
     await lesson.close();
   }

@@ -12,7 +12,7 @@ export async function start(language, texts) {
   // the bold one too, so that the headings show in it from the first frame.
   const fonts = Promise.all([
     document.fonts.load('21px Tahoma, "Liberation Sans"', '0123456789'),
-    document.fonts.load('bold 16px Tahoma, "Liberation Sans"', texts['Váš úkol:'] ?? 'Váš úkol:'),
+    document.fonts.load('bold 16px Tahoma, "Liberation Sans"', 'Váš úkol:'),
     document.fonts.load('11px "Courier New", "Liberation Mono"', 'Lekce hledání maxima'),
   ]);
   const lesson = await createLesson({ page });

@@ -2,8 +2,8 @@
 // the page: which of the lesson's files could not be loaded, and what to do. A
 // classic script, so that it still runs where a module of the lesson is
 // missing. The site's files are listed in files.json, written when the site
-// is built; each language's texts are in locale/<language>.json, keyed by the
-// Czech.
+// is built; each language's texts are in locale/<language>.json, keyed by a
+// digest of the Czech.
 
 'use strict';
 
@@ -24,18 +24,33 @@
     .map(code => (code ?? '').toLowerCase().split('-')[0])
     .find(speaks) ?? spoken[0];
   document.documentElement.lang = language;
-  for (const link of menu) {
-    const choice = new URL(address);
-    choice.searchParams.set('lang', link.hreflang);
-    link.href = choice.search + choice.hash;
-    if (link.hreflang === language)
-      link.setAttribute('aria-current', 'true');
-  }
+  // Each link keeps the rest of the address, the window shown (#algoritmus) too.
+  const linkLanguages = () => {
+    for (const link of menu) {
+      const choice = new URL(location.href);
+      choice.searchParams.set('lang', link.hreflang);
+      link.href = choice.search + choice.hash;
+    }
+  };
+  // The lesson changes the address without an event (history.replaceState),
+  // so the links are written afresh before any of them can be followed.
+  linkLanguages();
+  for (const event of ['pointerover', 'focusin', 'click'])
+    document.getElementById('languages').addEventListener(event, linkLanguages, { capture: true });
+  menu.find(link => link.hreflang === language).setAttribute('aria-current', 'true');
 
   let texts = {};
+  // The key of a text in the catalogues: 32-bit FNV-1a of the Czech's UTF-8
+  // bytes, in base 36, as the catalogues are written (tools/catalogue/mo_to_json.py).
+  const digest = czech => {
+    let hash = 0x811c9dc5;
+    for (const byte of new TextEncoder().encode(czech))
+      hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+    return hash.toString(36);
+  };
   // A text of the page in the lesson's language, with its {placeholders} filled.
   const tr = (czech, values = {}) =>
-    (texts[czech] || czech).replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+    (texts[digest(czech)] || czech).replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
 
   async function catalogue() {
     if (language === spoken[0])

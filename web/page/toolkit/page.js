@@ -91,8 +91,8 @@ export class Page {
     this.module = module;
   }
 
-  // The language the page chose and its texts, by the Czech (with its context
-  // before an EOT, as gettext keys them); the C++ side takes them when it builds.
+  // The language the page chose and its texts, by the digests of gettext's
+  // keys (catalogue::Catalogue::Digest); the C++ side takes them when it builds.
   useCatalogue(language, texts) {
     this.language = language;
     this.texts = texts;
