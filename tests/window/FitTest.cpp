@@ -1,5 +1,9 @@
-#include "WindowFixture.h"
+#include "AnimationFixture.h"
 
+#include "algorithm/AlgorithmTexts.h"
+#include "algorithm/Flowchart.h"
+#include "algorithm/Listing.h"
+#include "algorithm/Trace.h"
 #include "catalogue/Format.h"
 #include "catalogue/Languages.h"
 #include "form/FormTexts.h"
@@ -7,6 +11,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTextBlock>
 #include <QToolTip>
 
@@ -18,9 +24,11 @@
 #include <vector>
 
 // Every text of a language in the control that shows it, measured in the
-// window itself (its fonts, its controls' sizes): a text box must hold its
-// text without cutting a line off, a label may run into no other control nor
-// off the window, a hint must fit on the window beside its button.
+// windows themselves (their fonts, their controls' sizes): a text box must
+// hold its text without cutting a line off, a label may run into no other
+// control nor off the window, a button or a switch must hold its caption, a
+// hint must fit on the window beside its button, and the animation's
+// pictures must hold their texts in their boxes.
 namespace {
 
 using catalogue::Tr;
@@ -37,11 +45,11 @@ int TextBottom(const TMemo& memo)
     return int(std::ceil(bottom));
 }
 
-class Fit : public WindowTest {
+class Fit : public AnimationTest {
 protected:
     void TearDown() override
     {
-        WindowTest::TearDown();
+        AnimationTest::TearDown();
         catalogue::Use("cs", {});
     }
 
@@ -107,11 +115,100 @@ protected:
             if (button.widget->x() + tip.horizontalAdvance(hint) > f.width())
                 note(QStringLiteral("the hint of %1 runs off the window").arg(button.name), hint);
         }
-        // The title bar is the desktop's; its buttons and the icon take some
-        // 200 pixels of it, and its font is no larger than the headings'.
-        const QFontMetrics heading(f.Label1->font());
-        if (heading.horizontalAdvance(f.windowTitle()) > f.Width() - 200)
-            note(QStringLiteral("the caption leaves no room for the title bar's buttons"), f.windowTitle());
+        ButtonHolds(f.Button1, "Button1", note);
+        CaptionFits(f, note);
+        return misfits;
+    }
+
+    template <class Note>
+    static void ButtonHolds(QAbstractButton* button, const char* name, const Note& note)
+    {
+        // The style's own measure of what the caption needs, margins and a switch's mark included.
+        if (button->sizeHint().width() > button->width())
+            note(QStringLiteral("%1 cuts its caption (%2 of %3 px)").arg(name).arg(button->sizeHint().width()).arg(button->width()),
+                button->text());
+    }
+
+    // The title bar is the desktop's; its buttons and the icon take some 200
+    // pixels of it, and its font is no larger than a bold heading's.
+    template <class Note>
+    static void CaptionFits(const QWidget& window, const Note& note)
+    {
+        QFont heading = window.font();
+        heading.setBold(true);
+        heading.setPointSize(12);
+        if (QFontMetrics(heading).horizontalAdvance(window.windowTitle()) > window.width() - 200)
+            note(QStringLiteral("the caption leaves no room for the title bar's buttons"), window.windowTitle());
+    }
+
+    // The same for the next animation, on numbers with two digits that take
+    // every branch of both goals' runs.
+    std::vector<std::string> AnimationMisfits()
+    {
+        std::vector<std::string> misfits;
+        const auto note = [&](const QString& what, const QString& text) {
+            misfits.push_back((what + QStringLiteral(": ") + text.left(60)).toStdString());
+        };
+        OpenOn({ 55, 99, 98, 10, 11, 97, 12 });
+        TForm2& v = *view;
+        lesson::TargetArray<int32_t> numbers;
+        int i = 0;
+        for (int32_t number : { 55, 99, 98, 10, 11, 97, 12 })
+            numbers[++i] = number;
+
+        ButtonHolds(v.NewNumbersButton, "NewNumbersButton", note);
+        ButtonHolds(v.BackToLessonButton, "BackToLessonButton", note);
+        ButtonHolds(v.MaximumSwitch, "MaximumSwitch", note);
+        ButtonHolds(v.MinimumSwitch, "MinimumSwitch", note);
+        ButtonHolds(v.PascalSwitch, "PascalSwitch", note);
+        ButtonHolds(v.PythonSwitch, "PythonSwitch", note);
+        CaptionFits(v, note);
+        // A heading ends before the values beside it begin.
+        for (auto [heading, value] : { std::pair { v.VariablesHeading, v.BestVariable }, std::pair { v.ComparisonHeading, v.ComparisonLabel } }) {
+            if (heading->x() + heading->fontMetrics().horizontalAdvance(heading->Caption()) >= value->x())
+                note(QStringLiteral("a heading runs into its values"), heading->Caption());
+        }
+        const QFontMetrics tip(QToolTip::font());
+        for (TSpeedButton* button : v.PictureButtons()) {
+            if (button->x() + tip.horizontalAdvance(button->Hint()) > v.width())
+                note(QStringLiteral("a hint runs off the window"), button->Hint());
+        }
+
+        const QFontMetrics flow(v.Flowchart->Canvas().Font);
+        const QFontMetrics listing(v.Listing->Canvas().Font);
+        for (algorithm::Goal goal : { algorithm::Goal::Maximum, algorithm::Goal::Minimum }) {
+            const algorithm::Trace trace = algorithm::MakeTrace(numbers, goal);
+            for (const algorithm::Step& step : trace) {
+                v.Comment->SetText(step.Comment);
+                if (TextBottom(*v.Comment) > v.Comment->viewport()->height())
+                    note(QStringLiteral("Comment cuts its text off"), v.Comment->Text());
+            }
+            const algorithm::Flowchart chart = algorithm::MakeFlowchart(goal);
+            for (const algorithm::FlowBlock& block : chart.Blocks) {
+                if (flow.horizontalAdvance(QString::fromStdString(block.Text)) > block.TextBox.Width)
+                    note(QStringLiteral("a block of the flowchart cuts its text"), QString::fromStdString(block.Text));
+            }
+            for (const algorithm::FlowArrow& arrow : chart.Arrows) {
+                if (flow.horizontalAdvance(QString::fromStdString(arrow.Label)) > arrow.LabelBox.Width)
+                    note(QStringLiteral("an exit's answer runs out of its place"), QString::fromStdString(arrow.Label));
+            }
+            // What the program prints, centred under the end in the flowchart's width.
+            const algorithm::Rect end = chart.Of(algorithm::Block::End).Box;
+            const int room = 2 * ((algorithm::FlowchartRegion.X + algorithm::FlowchartRegion.Width - (end.X + end.Width / 2)) - 2);
+            const QString printed = QString::fromStdString(
+                catalogue::Format(Tr(algorithm::texts::PrintedOutput), { { "output", trace.back().Output } }));
+            if (flow.horizontalAdvance(printed) > room)
+                note(QStringLiteral("the flowchart's output runs out of it"), printed);
+            for (algorithm::Language language : { algorithm::Language::Pascal, algorithm::Language::Python }) {
+                for (const std::string& line : algorithm::ListingLines(language, goal, numbers)) {
+                    const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+                    const int right = form::ListingLeft + int(blanks) * form::ListingIndent
+                        + listing.horizontalAdvance(QString::fromStdString(line.substr(blanks)));
+                    if (right > form::ListingBox.Width - 2)
+                        note(QStringLiteral("a line of the listing runs out of it"), QString::fromStdString(line));
+                }
+            }
+        }
         return misfits;
     }
 
@@ -135,6 +232,9 @@ TEST_P(FitInLanguage, EveryTextFitsItsControl)
     EXPECT_EQ(form->windowTitle(), Shown(form::texts::Caption));
     const std::vector<std::string> misfits = Misfits();
     EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Listed(misfits);
+    const std::vector<std::string> animation = AnimationMisfits();
+    EXPECT_EQ(view->windowTitle(), Shown(algorithm::texts::WindowCaption));
+    EXPECT_TRUE(animation.empty()) << GetParam() << ", the next animation:" << Listed(animation);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitInLanguage,
@@ -155,6 +255,10 @@ TEST_F(Fit, ATranslationFortyPercentLongerIsReportedAsNotFitting)
     };
     EXPECT_TRUE(reported("Memo1 cuts")) << Listed(misfits);
     EXPECT_TRUE(reported("Memo2 cuts")) << Listed(misfits);
+    const std::vector<std::string> animation = AnimationMisfits();
+    std::cout << "The pseudo-language in the next animation:" << Listed(animation) << "\n";
+    EXPECT_TRUE(std::ranges::any_of(animation, [](const std::string& misfit) { return misfit.starts_with("a line of the listing"); }))
+        << Listed(animation);
 }
 
 }
