@@ -117,6 +117,8 @@
     Promise.all([catalogue(), import('./main.js')])
       .then(([loaded, main]) => {
         texts = loaded;
+        // The tab's title is the lesson's name, as the window's caption is.
+        document.title = tr(document.title);
         document.getElementById('languages').ariaLabel = tr('Jazyk');
         return main.start(language, texts);
       })
