@@ -45,18 +45,6 @@ function readLanguage() {
   };
 }
 
-// A press of the mouse in the middle of the control with that name in the
-// window shown, as a pupil clicks.
-async function pressNamed(lesson, name) {
-  const rect = await lesson.tab.evaluate(`(() => {
-    const element = [...document.querySelectorAll('#window > .client:not([hidden]) :is([aria-label], button)')]
-      .find(e => (e.getAttribute('aria-label') ?? e.textContent) === ${JSON.stringify(name)});
-    const box = element.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  })()`);
-  await lesson.tab.click(rect.x, rect.y);
-}
-
 async function shows(lesson, language) {
   const seen = await lesson.tab.evaluate(`(${readLanguage})()`);
   assert.equal(seen.lang, language, '<html lang>');
@@ -108,9 +96,8 @@ test('?lang=uk opens the next animation in Ukrainian and steps it to its end', a
     const comment = await lesson.tab.evaluate(`document.querySelector('#window > .client:not([hidden]) textarea').value`);
     return { named, comment, caption: await lesson.tab.evaluate(`document.getElementById('caption').textContent`) };
   };
-  const press = name => pressNamed(lesson, name);
   try {
-    await press(uk(OpenAnimation));
+    await lesson.press(uk(OpenAnimation));
     let now;
     for (const deadline = Date.now() + 5000; Date.now() < deadline; await new Promise(resolve => setTimeout(resolve, 20))) {
       now = await view();
@@ -126,7 +113,7 @@ test('?lang=uk opens the next animation in Ukrainian and steps it to its end', a
     assert.equal(now.comment, uk('Program začíná. Postupně projde všech sedm čísel a najde mezi nimi největší.'));
     for (let k = 0; k < 60 && !now.named('button', uk('Krok vpřed')).disabled; ++k) {
       const block = now.named('image', chart).description;
-      await press(uk('Krok vpřed'));
+      await lesson.press(uk('Krok vpřed'));
       for (const deadline = Date.now() + 5000; Date.now() < deadline && now.named('image', chart).description === block;)
         now = await view();
     }
@@ -183,7 +170,7 @@ test('the menu outside the lesson switches the language through the address, in 
     await shows(lesson, 'uk');
     // Each language named in itself, its link keeping the rest of the address:
     // the teacher who switches in the animation stays in it.
-    await pressNamed(lesson, say('uk', OpenAnimation));
+    await lesson.press(say('uk', OpenAnimation));
     await lesson.tab.waitFor(`location.hash === '#algoritmus'`);
     assert.deepEqual(await menu(), ['cs', 'en', 'sk', 'uk'].map(code => [code, code, `?lang=${code}#algoritmus`]));
     await lesson.tab.evaluate(`document.querySelector('#languages a[hreflang="en"]').click()`);

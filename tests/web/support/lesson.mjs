@@ -112,7 +112,9 @@ export function readLesson() {
       rect: rect(image),
     })),
     focused: active === document.body || !active ? null
-      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement ? active.textContent : active.tagName)),
+      // A button by its caption, a link of the language menu by its words.
+      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement || active instanceof HTMLAnchorElement
+        ? active.textContent : active.tagName)),
     errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
   };
 }
@@ -176,6 +178,18 @@ export class Lesson {
     if (!found)
       throw new Error(`no button named ${name}`);
     return found;
+  }
+
+  // A press of the mouse in the middle of the control with that accessible
+  // name (or caption) in the window shown, as a pupil clicks.
+  async press(name) {
+    const rect = await this.tab.evaluate(`(() => {
+      const element = [...document.querySelectorAll('#window > .client:not([hidden]) :is([aria-label], button, [role=radio])')]
+        .find(e => (e.getAttribute('aria-label') ?? e.textContent) === ${JSON.stringify(name)});
+      const box = element.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    await this.tab.click(rect.x, rect.y);
   }
 
   async clickButton(name) {
