@@ -13,13 +13,13 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     , LessonForm(*this, state, random)
 {
     Form1 = this;
-    setFont(TahomaFont(11));
+    SetWindowFont(TahomaFont(11));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, clBtnFace());
     setPalette(colours);
     BuildLessonControls();
     // Its own font, which later changes of the window's leave alone.
-    Label8->setFont(TahomaFont(11));
+    Label8->SetLogicalFont(TahomaFont(11));
     // The text boxes are windows of their own and always lie above the other controls.
     Memo1->raise();
     Memo2->raise();

@@ -19,8 +19,8 @@ class QPaintEvent;
 // first use of Canvas() with the widget's size at that moment and keeps that size.
 // Until then the widget paints nothing and what lies under it shows through.
 //
-// The picture is held at the screen's device pixel ratio; the canvas draws on it
-// in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
+// The picture is held at the screen's device pixel ratio times the window's
+// zoom; the canvas draws on it in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
 // on it counts as a press while it is in sight.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
@@ -61,6 +61,7 @@ protected:
 
 private:
     QImage BlankPicture(QSize logicalSize, qreal ratio) const;
+    QRect ShownArea(const QRect& logical) const;
     void MouseDown();
 
     QImage m_picture;
