@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // Pixels darker than this (of 255) make up the embossed glyph of a disabled button.
@@ -238,7 +240,9 @@ const TSpeedButton::ShownGlyph& TSpeedButton::Shown(qreal ratio) const
 void TSpeedButton::DrawDisabledGlyph(QPainter& painter, QPoint at) const
 {
     const ShownGlyph& shown = Shown(PictureRatio());
-    painter.drawImage(at + QPoint(1, 1), shown.embossLight);
+    // One logical pixel down and right, and never less than a device pixel.
+    const qreal step = std::max<qreal>(1.0, 1.0 / PictureRatio());
+    painter.drawImage(QPointF(at) + QPointF(step, step), shown.embossLight);
     painter.drawImage(at, shown.embossDark);
 }
 
