@@ -186,8 +186,9 @@ protected:
             EXPECT_EQ(screen.copy(cell.translated(f.CurrentZoom().Origin)), f.Surface().copy(cell).convertToFormat(screen.format()));
         }
         EXPECT_GT(ink, int(15 * 8 * zoom * zoom));
-        if (zoom > 1)
+        if (zoom > 1) {
             EXPECT_TRUE(finer) << "the credit line is blown up";
+        }
     }
 
     // The disabled button's emboss: the light copy is the dark one moved by
@@ -238,6 +239,7 @@ protected:
         for (int x = outer.left(); x < inner; ++x)
             EXPECT_EQ(screen.pixelColor(x, y), highlight) << x;
         EXPECT_NE(screen.pixelColor(inner, y), highlight) << "the ring is thicker than its logical pixels";
+        EXPECT_GE(inner - outer.left(), int(FocusRing::Thickness * zoom));
         EXPECT_EQ(screen.pixelColor(outer.left() - 1, y), clBtnFace());
     }
 };
