@@ -11,8 +11,9 @@ packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by Python.
 web=(cmake make emscripten python3 fonts-liberation2)
 # Screens for the real window: Xvfb, openbox where a test needs a window
-# manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
-# which every Debian has, ends them with their parent). The accessibility
+# manager, Weston for a headless Wayland compositor, with qt6-wayland for the
+# lesson as a Wayland client and xwayland for it as an X client there
+# (setpriv, from util-linux, which every Debian has, ends them with their parent). The accessibility
 # tests: a session bus, the AT-SPI bus and registry, Debian's Python binding
 # for a client, xdotool for real key presses, and Orca, the screen reader that
 # listens beside the window and the page.
@@ -21,7 +22,7 @@ web=(cmake make emscripten python3 fonts-liberation2)
 # The animation's listings are compiled by Free Pascal and run by Python.
 tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
   dbus at-spi2-core python3-pyatspi xdotool orca clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
-  fp-compiler python3)
+  fp-compiler python3 qt6-wayland xwayland)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

@@ -71,7 +71,7 @@ public:
         const qreal factor = ZoomOf(this).Factor;
         if (m_font && factor != m_fontFactor) {
             m_fontFactor = factor;
-            this->setFont(ZoomedFont(*m_font, factor));
+            this->setFont(ZoomedFont(*m_font, factor, this->logicalDpiY()));
         }
         ZoomChanged();
         Place();
@@ -82,7 +82,7 @@ public:
     {
         m_font = font;
         m_fontFactor = ZoomOf(this).Factor;
-        this->setFont(ZoomedFont(font, m_fontFactor));
+        this->setFont(ZoomedFont(font, m_fontFactor, this->logicalDpiY()));
     }
     // Its own font, or else its window's, in logical pixels.
     QFont LogicalFont() const

@@ -14,6 +14,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -142,7 +143,7 @@ void TForm::SetWindowFont(const QFont& font)
 {
     m_logicalFont = font;
     m_canvas.Font = font;
-    setFont(ZoomedFont(font, m_zoom.Factor));
+    setFont(ZoomedFont(font, m_zoom.Factor, logicalDpiY()));
 }
 
 void TForm::SetZoom(std::optional<qreal> factor)
@@ -182,7 +183,11 @@ qreal TForm::FittingZoom(bool fullScreen) const
     }
     const QRect available = shown->availableGeometry();
     const QMargins frame = FrameMargins();
-    return form::FitZoom(available.width(), available.height(), outer.width(), outer.height(),
+    // At a fractional ratio the frame's device pixels come rounded to logical
+    // ones: each side may be up to one more.
+    const qreal ratio = devicePixelRatioF();
+    const int unsure = ratio == std::floor(ratio) || frame.isNull() ? 0 : 1;
+    return form::FitZoom(available.width() - 2 * unsure, available.height() - 2 * unsure, outer.width(), outer.height(),
         frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
@@ -252,7 +257,7 @@ void TForm::SetZoomTo(const Zoom& zoom)
     const bool moved = zoom.Origin != m_zoom.Origin;
     m_zoom = zoom;
     if (rescaled)
-        setFont(ZoomedFont(m_logicalFont, zoom.Factor));
+        setFont(ZoomedFont(m_logicalFont, zoom.Factor, logicalDpiY()));
     for (QObject* child : children()) {
         if (auto* control = dynamic_cast<ZoomedControl*>(child))
             control->FollowZoom();

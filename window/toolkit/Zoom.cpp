@@ -45,13 +45,14 @@ Zoom ZoomOf(const QWidget* control)
     return area ? area->CurrentZoom() : Zoom {};
 }
 
-QFont ZoomedFont(const QFont& logical, qreal factor)
+QFont ZoomedFont(const QFont& logical, qreal factor, int dpi)
 {
     if (factor == 1.0)
         return logical;
     QFont zoomed = logical;
+    // A pixel size is whole; a point size may take the fraction.
     if (logical.pixelSize() > 0)
-        zoomed.setPixelSize(std::max(1, int(std::floor(logical.pixelSize() * factor + 0.5))));
+        zoomed.setPointSizeF(logical.pixelSize() * factor * 72.0 / std::max(1, dpi));
     else if (logical.pointSizeF() > 0)
         zoomed.setPointSizeF(logical.pointSizeF() * factor);
     return zoomed;

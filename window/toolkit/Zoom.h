@@ -58,6 +58,7 @@ const ZoomedArea* AreaOf(const QWidget* control);
 // The zoom a control is drawn at: its window's, or none.
 Zoom ZoomOf(const QWidget* control);
 
-// The font at a zoom: its size scaled, to the nearest whole pixel where it is
-// given in pixels, as the glyphs at a scale factor come out.
-QFont ZoomedFont(const QFont& logical, qreal factor);
+// The font at a zoom, for a widget that takes `dpi` logical pixels per inch:
+// its size scaled, in fractions of a pixel too, as the glyphs at a scale
+// factor come out.
+QFont ZoomedFont(const QFont& logical, qreal factor, int dpi);
