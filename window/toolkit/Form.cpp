@@ -153,8 +153,7 @@ void TForm::SetZoom(std::optional<qreal> factor)
         return;
     m_windowZoom = *factor;
     if (m_fullScreen) {
-        m_fullScreenZoom = *factor;
-        CentreInFullScreen();
+        CentreInFullScreen(size());
         return;
     }
     const QSize logical = LogicalClientSize();
@@ -171,16 +170,12 @@ void TForm::SetFullScreen(bool fullScreen)
     FollowWindowState();
 }
 
-qreal TForm::FittingZoom(bool fullScreen) const
+qreal TForm::FittingZoom() const
 {
     const QScreen* shown = screen();
     if (!shown)
         return 1.0;
     const QSize outer = m_outerSize.isValid() ? m_outerSize : QSize(Width(), Height());
-    if (fullScreen) {
-        const QRect whole = shown->geometry();
-        return form::FitZoom(whole.width(), whole.height(), outer.width(), outer.height());
-    }
     const QRect available = shown->availableGeometry();
     const QMargins frame = FrameMargins();
     // At a fractional ratio the frame's device pixels come rounded to logical
@@ -207,7 +202,7 @@ bool ShowsOnAScreen()
 void TForm::ChooseWindowZoom()
 {
     m_windowZoomChosen = true;
-    const qreal fitting = ShowsOnAScreen() ? std::min<qreal>(1.0, FittingZoom(false)) : 1.0;
+    const qreal fitting = ShowsOnAScreen() ? std::min<qreal>(1.0, FittingZoom()) : 1.0;
     const qreal zoom = m_userZoom ? *m_userZoom : fitting;
     if (zoom == m_windowZoom)
         return;
@@ -231,10 +226,11 @@ void TForm::FollowWindowState()
     if (fullScreen) {
         // The logical window as the program last sized it, frame included.
         const QSize logical = m_outerSize.isValid() ? m_outerSize : QSize(Width(), Height());
-        m_fullScreenZoom = m_userZoom ? *m_userZoom : FittingZoom(true);
         m_fullScreen = true;
         m_logicalClient = logical;
-        CentreInFullScreen();
+        // The window is given its screen's size soon; it is zoomed for what it
+        // then really gets.
+        CentreInFullScreen(screen() ? screen()->geometry().size() : size());
     } else {
         m_fullScreen = false;
         SetZoomTo({ m_windowZoom, {} });
@@ -243,11 +239,12 @@ void TForm::FollowWindowState()
     m_leaveFullScreenKey->setEnabled(m_fullScreen);
 }
 
-void TForm::CentreInFullScreen()
+// As large as it fits the window (or at the user's zoom), in the middle.
+void TForm::CentreInFullScreen(QSize area)
 {
-    Zoom zoom { m_fullScreenZoom, {} };
+    Zoom zoom { m_userZoom.value_or(form::FitZoom(area.width(), area.height(), m_logicalClient.width(), m_logicalClient.height())), {} };
     const QSize shown = zoom.Size(m_logicalClient);
-    zoom.Origin = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    zoom.Origin = QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2);
     SetZoomTo(zoom);
 }
 
@@ -282,7 +279,7 @@ void TForm::ApplyOuterSize()
 {
     if (m_fullScreen) {
         m_logicalClient = m_outerSize;
-        CentreInFullScreen();
+        CentreInFullScreen(size());
         return;
     }
     const QMargins frame = FrameMargins();
@@ -360,7 +357,7 @@ void TForm::resizeEvent(QResizeEvent* event)
     // The zoom stays: more or less of the logical client area shows, or in
     // full screen the logical window stays in the middle.
     if (m_fullScreen) {
-        CentreInFullScreen();
+        CentreInFullScreen(size());
     } else if (m_zoom.Size(m_logicalClient) != size()) {
         m_logicalClient = m_zoom.LogicalSize(size());
         if (!m_zoom.IsIdentity())

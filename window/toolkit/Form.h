@@ -44,9 +44,11 @@ class QResizeEvent;
 //
 // F11 toggles full screen, and Esc leaves it. In full screen the window shows
 // its logical window of the outer size last set, frame and all, as large as it
-// fits the screen (or at the user's zoom), in the middle; the band around it
+// fits the window (or at the user's zoom), in the middle; the band around it
 // is the window's colour, and nothing of the controls shows there. Setting
-// the outer size in full screen sets that logical size and stays in full screen.
+// the outer size in full screen sets that logical size and stays in full
+// screen. Where no window manager makes the window cover the screen, it stays
+// as it was, its logical window fitted into it.
 class TForm : public QWidget, public ZoomedArea {
     Q_OBJECT
 public:
@@ -98,12 +100,12 @@ private:
     void CoverClientArea();
     void FollowPixelRatio();
     void FollowWindowState();
-    // The zoom that fits the screen the window is on, frame included.
-    qreal FittingZoom(bool fullScreen) const;
+    // The zoom at which the window fits its screen's available area, frame included.
+    qreal FittingZoom() const;
     // Places the controls, the surface and the pictures anew at the zoom.
     void SetZoomTo(const Zoom& zoom);
     void ChooseWindowZoom();
-    void CentreInFullScreen();
+    void CentreInFullScreen(QSize area);
     QMargins LogicalFrame() const;
     QSize LogicalClientSize() const;
     // The real area that shows a logical one of the surface.
@@ -124,7 +126,6 @@ private:
     bool m_windowZoomChosen = false;
     bool m_windowZoomAwaitsFrame = true;
     bool m_fullScreen = false;
-    qreal m_fullScreenZoom = 1.0;
     QShortcut* m_fullScreenKey = nullptr;
     QShortcut* m_leaveFullScreenKey = nullptr;
 };
