@@ -11,12 +11,21 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # An error box is titled after the program's file name; so is an unmapped
 # helper window of Qt's, hence only a shown one counts.
-error_box_shown() {
+viewable_box() {
   local window
   for window in $(xwininfo -root -tree 2>/dev/null | awk '/^ *0x[0-9a-f]+ "hledani-maxima":/ { print $1 }'); do
     xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
   done
   return 1
+}
+# A box stays until OK is pressed; a window of that name that shows for a
+# moment as the program starts is no box.
+error_box_shown() {
+  viewable_box && sleep 0.5 && viewable_box
+}
+windows() {
+  echo "the screen's windows:"
+  xwininfo -root -tree 2>/dev/null | grep '"' || true
 }
 
 cd "$assets"
@@ -30,8 +39,8 @@ for _ in $(seq 100); do
   error_box_shown && break
   sleep 0.1
 done
-error_box_shown && { echo "FAIL: an error box is shown"; cat "$work/out.log"; exit 1; }
-[ -n "$id" ] || { echo "FAIL: no window titled \"Hledání maxima\""; cat "$work/out.log"; exit 1; }
+error_box_shown && { echo "FAIL: an error box is shown"; windows; cat "$work/out.log"; exit 1; }
+[ -n "$id" ] || { echo "FAIL: no window titled \"Hledání maxima\""; windows; cat "$work/out.log"; exit 1; }
 sleep 1 # let the first paint land
 
 title=$(xprop -id "$id" _NET_WM_NAME)

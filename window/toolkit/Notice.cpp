@@ -1,12 +1,9 @@
 #include "window/toolkit/Notice.h"
 
-#include "window/toolkit/Accessibility.h"
-
 #include <QAccessible>
 
 TNotice::TNotice(QWidget* parent) : QWidget(parent)
 {
-    InstallAccessibleFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);
