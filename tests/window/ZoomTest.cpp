@@ -21,15 +21,6 @@ int D(int logical, qreal ratio)
     return DeviceEdge(logical, ratio);
 }
 
-std::set<QRgb> ColoursIn(const QImage& image, const QRect& area)
-{
-    std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y) | 0xFF000000u);
-    return colours;
-}
-
 // Whether an area shows detail finer than a logical pixel: a picture drawn at
 // the logical size and blown up repeats each logical pixel over all the device
 // pixels it covers, so neighbouring device columns (or rows) of one logical

@@ -8,25 +8,20 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 checker=$2 assets=$3
 work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; cat "$work/out.log"; exit 1; }
+source "$(dirname "$0")/lesson_on_screen.sh"
 # 600 logical rows on 1080: zoom 1.8, and 800 columns become 1440 of 1920.
 zoom=1.8 origin_x=240 origin_y=0
 
-cd "$assets"
-"$program" -f >"$work/out.log" 2>&1 &
-pid=$!
+start_lesson -f
 geometry=
 for _ in $(seq 100); do
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Hledání maxima"/ && !found { print $1; found = 1 }')
-  [ -n "$id" ] && geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }')
-  [ "$geometry" = "1920x1080+0+0" ] && break
+  id=$(lesson_window)
+  [ -n "$id" ] && geometry=$(window_geometry "$id")
+  [ "$geometry" = "1920 1080 0 0" ] && break
   sleep 0.1
 done
 echo "window: $geometry"
-[ "$geometry" = "1920x1080+0+0" ] || fail "the window does not cover the screen"
+[ "$geometry" = "1920 1080 0 0" ] || fail "the window does not cover the screen"
 xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "the window manager was not asked for full screen"
 sleep 1 # let the first paint land
 
@@ -59,9 +54,4 @@ for target in 2 6; do
   sleep 1.5
 done
 
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-echo "lesson ended with status $status"
-[ "$status" = 0 ]
+end_lesson

@@ -8,17 +8,13 @@ set -euo pipefail
 export LC_ALL=C.UTF-8
 program=$1 assets=$2
 work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; cat "$work/out.log"; exit 1; }
+source "$(dirname "$0")/lesson_on_screen.sh"
 read -r screen_w screen_h < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
 
-cd "$assets"
-"$program" >"$work/out.log" 2>&1 &
-pid=$!
+start_lesson
 frame=
 for _ in $(seq 100); do
-  id=$(xwininfo -root -tree 2>/dev/null | awk '/"Hledání maxima"/ && !found { print $1; found = 1 }')
+  id=$(lesson_window)
   [ -n "$id" ] && frame=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
   [ -n "$frame" ] && break
   sleep 0.1
@@ -26,11 +22,7 @@ done
 [ -n "$frame" ] || fail "no framed window titled \"Hledání maxima\""
 sleep 1 # the zoom is chosen again once the frame is known; let it settle
 IFS=', ' read -r left right top bottom <<<"$(xprop -id "$id" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$')"
-info=$(xwininfo -id "$id")
-x=$(awk '/Absolute upper-left X/ { print $4 }' <<<"$info")
-y=$(awk '/Absolute upper-left Y/ { print $4 }' <<<"$info")
-w=$(awk '/Width:/ { print $2 }' <<<"$info")
-h=$(awk '/Height:/ { print $2 }' <<<"$info")
+read -r w h x y < <(window_geometry "$id")
 echo "screen ${screen_w}x$screen_h; client ${w}x$h at $x,$y; frame left $left right $right top $top bottom $bottom"
 outer_left=$((x - left)) outer_top=$((y - top)) outer_right=$((x + w + right)) outer_bottom=$((y + h + bottom))
 echo "frame from $outer_left,$outer_top to $outer_right,$outer_bottom"
@@ -41,8 +33,4 @@ echo "frame from $outer_left,$outer_top to $outer_right,$outer_bottom"
 import -window root "$work/shot.png"
 [ -n "${HM_KEEP_SHOT:-}" ] && cp "$work/shot.png" "$HM_KEEP_SHOT"
 
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ]
+end_lesson

@@ -7,12 +7,10 @@
 set -euo pipefail
 platform=$1 program=$2 checker=$3 assets=$4
 work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; cat "$work/out.log"; exit 1; }
+source "$(dirname "$0")/lesson_on_screen.sh"
 
-(cd "$assets" && exec env QT_QPA_PLATFORM="$platform" "$program" -f) >"$work/out.log" 2>&1 &
-pid=$!
+export QT_QPA_PLATFORM=$platform
+start_lesson -f
 # The window shows when its first frame has been drawn; until then the
 # screenshot is the bare desktop.
 shown=
@@ -31,8 +29,4 @@ done
 cat "$work/discs"
 [ -n "$shown" ] || fail "no screenshot showed the lesson zoomed in full screen ($platform)"
 [ -n "${HM_KEEP_SHOT:-}" ] && cp "$shot" "$HM_KEEP_SHOT"
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" = 0 ]
+end_lesson
