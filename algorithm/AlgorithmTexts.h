@@ -65,6 +65,7 @@ struct GoalTexts {
     std::string_view OutputComment;
     std::string_view EndComment;
     std::string_view Result; // what the program prints
+    std::string_view BestDisc; // the disc that holds the best so far, to a screen reader
 };
 
 inline constexpr GoalTexts Maximum {
@@ -81,6 +82,7 @@ inline constexpr GoalTexts Maximum {
     "Program vypíše nalezené maximum, číslo {best}.",
     "Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít.",
     "Maximum je {best}.",
+    "dosud největší číslo",
 };
 
 inline constexpr GoalTexts Minimum {
@@ -97,7 +99,26 @@ inline constexpr GoalTexts Minimum {
     "Program vypíše nalezené minimum, číslo {best}.",
     "Program skončil. Nejmenší ze sedmi čísel je {best}, právě to jste měli najít.",
     "Minimum je {best}.",
+    "dosud nejmenší číslo",
 };
+
+// The animation's view: its headings, and what it tells a screen reader of
+// the pictures (the flowchart, the listing, the discs).
+inline constexpr std::string_view VariablesHeading = "Proměnné:";
+inline constexpr std::string_view ComparisonHeading = "Porovnání:";
+inline constexpr std::string_view CommentHeading = "Komentář:";
+inline constexpr std::string_view CommentName = "Komentář";
+inline constexpr std::string_view FlowchartName = "Vývojový diagram";
+inline constexpr std::string_view ListingName = "Program v jazyku {language}";
+inline constexpr std::string_view HighlightedBlock = "Zvýrazněný blok: {block}";
+inline constexpr std::string_view HighlightedLine = "Zvýrazněný řádek {line}: {code}";
+inline constexpr std::string_view NoHighlightedLine = "Program skončil za svým posledním řádkem.";
+// What the program has printed, under the flowchart's end.
+inline constexpr std::string_view PrintedOutput = "Výstup: {output}";
+// A disc's place in the list, as the listing shown counts it: "a[3]".
+inline constexpr std::string_view DiscIndex = "a[{index}]";
+inline constexpr std::string_view ExaminedDisc = "zkoumané číslo";
+inline constexpr std::string_view MarkerName = "Ukazatel zkoumaného čísla";
 
 inline constexpr const GoalTexts& For(Goal goal) { return goal == Goal::Maximum ? Maximum : Minimum; }
 

@@ -160,6 +160,11 @@ std::string_view LanguageName(Language language)
     return language == Language::Pascal ? texts::PascalName : texts::PythonName;
 }
 
+int32_t ListingIndex(Language language, int32_t index)
+{
+    return index + DialectOf(language).IndexShift;
+}
+
 std::vector<std::string> VariableTexts(const Step& step, Goal goal, Language language)
 {
     std::vector<std::string> shown;
@@ -169,7 +174,7 @@ std::vector<std::string> VariableTexts(const Step& step, Goal goal, Language lan
     if (step.Best)
         show(BestName(language, goal), *step.Best);
     if (step.Index)
-        show("i", *step.Index + DialectOf(language).IndexShift);
+        show("i", ListingIndex(language, *step.Index));
     if (step.Examined)
         show("a[i]", *step.Examined);
     return shown;
@@ -180,7 +185,7 @@ std::string ComparisonText(const Comparison& comparison, Goal goal, Language lan
     const Dialect& dialect = DialectOf(language);
     bool loop = comparison.Decision == Block::LoopTest;
     return Format(texts::ComparisonResult,
-        { { "left", loop ? comparison.Left + dialect.IndexShift : comparison.Left },
+        { { "left", loop ? ListingIndex(language, comparison.Left) : comparison.Left },
             { "relation", loop ? dialect.LoopRelation : Relation(goal) },
             { "right", loop ? dialect.LoopBound : comparison.Right },
             { "answer", comparison.Answer ? texts::Yes : texts::No } });

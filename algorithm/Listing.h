@@ -29,6 +29,9 @@ int LineOf(Language language, Block block);
 
 std::string_view LanguageName(Language language);
 
+// The flowchart's i (a disc's place, from 1) as that listing counts it.
+int32_t ListingIndex(Language language, int32_t index);
+
 // The variables after the step, in the listing's own names and values, each as
 // "max = 57": the best so far, i, a[i], as far as they are defined.
 std::vector<std::string> VariableTexts(const Step& step, Goal goal, Language language);

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "form/TabChain.h"
 #include "form/Toolkit.h"
 #include "lesson/LessonState.h"
 #include "lesson/TargetArray.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace form {
-
-// One stop of the tab chain. A button or a target says so, since those two
-// take the focus only while the pupil can use them.
-template <class T>
-struct FocusStop {
-    typename T::TControl* Control = nullptr;
-    const typename T::TSpeedButton* Button = nullptr;
-    const typename T::TImage* Target = nullptr;
-};
 
 // Where the keyboard focus goes, so that a pupil without a mouse can play.
 //
@@ -33,7 +24,6 @@ struct FocusStop {
 template <Toolkit T>
 class FocusPolicy {
 public:
-    using TControl = typename T::TControl;
     using TImage = typename T::TImage;
     using TMemo = typename T::TMemo;
     using TSpeedButton = typename T::TSpeedButton;
@@ -53,34 +43,21 @@ public:
     void SetChain(std::vector<Stop> chain, TMemo& verdictBox, const TSpeedButton& startButton,
         const TSpeedButton& runButton, const TTimer& passingRun)
     {
-        m_chain = std::move(chain);
-        m_controls.clear();
-        for (const Stop& stop : m_chain)
-            m_controls.push_back(stop.Control);
+        m_tabs.Set(std::move(chain));
         m_verdictBox = &verdictBox;
         m_startButton = &startButton;
         m_runButton = &runButton;
         m_passingRun = &passingRun;
     }
 
-    // Whether Tab may stop on the control now.
-    bool Usable(const Stop& stop) const
-    {
-        if (stop.Button)
-            return stop.Button->Enabled();
-        if (stop.Target)
-            return stop.Target->HasPicture() && stop.Target->InSight();
-        return true;
-    }
-
     // Tab (forward) or Shift+Tab, for a toolkit that walks the chain itself.
-    void Step(bool forward) { MoveOn(Focused(), forward); }
+    void Step(bool forward) { m_tabs.Step(forward); }
 
     // Told after every handler, with the control or timer whose event it
     // handled (none for the window's own events).
     void Handled(const Sender* sender)
     {
-        const Stop* focused = Focused();
+        const Stop* focused = m_tabs.Focused();
         const bool onTarget = focused && focused->Target;
         const bool running = m_passingRun && m_passingRun->Running();
 
@@ -108,35 +85,15 @@ public:
             }
         }
 
-        if (!focused || Usable(*focused))
+        if (!focused || TabChain<T>::Usable(*focused))
             return;
         if (onTarget && !AnyTargetInSight())
             T::SetFocus(*m_verdictBox, FocusMove::Other);
         else
-            MoveOn(focused, true);
+            m_tabs.MoveOn(focused, true);
     }
 
 private:
-    const Stop* Focused() const
-    {
-        const TControl* control = T::Focused(m_controls);
-        const auto found = std::find_if(m_chain.begin(), m_chain.end(),
-            [control](const Stop& stop) { return control && stop.Control == control; });
-        return found == m_chain.end() ? nullptr : &*found;
-    }
-
-    void MoveOn(const Stop* from, bool forward)
-    {
-        const int count = int(m_chain.size());
-        const int start = from ? int(from - m_chain.data()) : (forward ? -1 : count);
-        for (int step = 1; step <= count; ++step) {
-            const int index = ((forward ? start + step : start - step) % count + count) % count;
-            if (Usable(m_chain[index])) {
-                T::SetFocus(*m_chain[index].Control, forward ? FocusMove::Forward : FocusMove::Backward);
-                return;
-            }
-        }
-    }
 
     bool FocusFirstTargetInSight()
     {
@@ -170,8 +127,7 @@ private:
 
     const lesson::LessonState& m_state;
     const lesson::TargetArray<TImage*>& m_targets;
-    std::vector<Stop> m_chain;
-    std::vector<const TControl*> m_controls;
+    TabChain<T> m_tabs;
     TMemo* m_verdictBox = nullptr;
     const TSpeedButton* m_startButton = nullptr;
     const TSpeedButton* m_runButton = nullptr;

@@ -10,13 +10,16 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
 
+#include <memory>
+
 namespace form {
 
 // The lesson window as every toolkit has it: the controls of its description,
 // the lesson played on them, and the window's event handlers. Form is the
 // toolkit's window class that derives from it (and from the toolkit's TForm),
-// whose drawing surface and size the credit ticker uses.
-template <Toolkit T, class Form>
+// whose drawing surface and size the credit ticker uses; Animation is the
+// toolkit's window of the next animation, made at its first opening.
+template <Toolkit T, class Form, class Animation>
 class LessonForm : public StoredControls<T> {
 public:
     LessonForm(Form& form, lesson::LessonState& state, lesson::RandomSource& random)
@@ -37,6 +40,15 @@ public:
     void SpeedButton4Click() { m_flow.SpeedButton4Click(); }
     void SpeedButton3Click() { m_flow.SpeedButton3Click(); }
     void Timer4Timer() { m_ticker.CreditStep(m_form.Canvas(), m_form.Width(), m_form.Height()); }
+    // The lesson itself goes on as it was: the animation takes a copy of its numbers.
+    void Button1Click() { AnimationWindow().Open(m_state); }
+
+    Animation& AnimationWindow()
+    {
+        if (!m_animation)
+            m_animation = std::make_unique<Animation>(m_form, m_animationRandom);
+        return *m_animation;
+    }
 
     lesson::RandomSource& Random() { return m_random; }
     const lesson::LessonState& State() const { return m_state; }
@@ -60,6 +72,10 @@ protected:
     CreditTicker<T> m_ticker { m_random };
     LessonPort<Form> m_port { m_form };
     lesson::LessonFlow m_flow { m_state, m_port, m_random };
+    // The animation draws its numbers from a generator of its own, so that it
+    // never changes what the lesson draws.
+    lesson::LinearCongruentialRandom m_animationRandom;
+    std::unique_ptr<Animation> m_animation;
 };
 
 }

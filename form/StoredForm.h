@@ -1,12 +1,12 @@
 #pragma once
 
+#include "algorithm/AlgorithmTexts.h"
 #include "form/Colors.h"
-#include "form/FocusPolicy.h"
+#include "form/Controls.h"
+#include "form/TabChain.h"
 #include "form/Toolkit.h"
 #include "lesson/TargetArray.h"
 
-#include <string_view>
-#include <variant>
 #include <vector>
 
 namespace form {
@@ -20,14 +20,6 @@ inline constexpr int StoredClientHeight = 566;
 template <class Form>
 void ResetLayoutOn(Form& f);
 
-// One lambda for each kind of control.
-template <class... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
-template <class... Cases>
-Overloaded(Cases...) -> Overloaded<Cases...>;
-
 // The window's controls, declared in the description's order, and the target
 // pictures Image1 ... Image7 by target index. StoredControls<T>::Description,
 // below the class, lists them with the places the description gives them.
@@ -40,6 +32,7 @@ public:
     using TSpeedButton = typename T::TSpeedButton;
     using TImage = typename T::TImage;
     using TTimer = typename T::TTimer;
+    using TButton = typename T::TButton;
 
     TTimer* Timer1 = nullptr;
     TTimer* Timer2 = nullptr;
@@ -68,6 +61,8 @@ public:
     TImage* Image7 = nullptr;
     TTimer* Timer3 = nullptr;
     TTimer* Timer4 = nullptr;
+    // Added to the description: the way into the next animation.
+    TButton* Button1 = nullptr;
 
     const lesson::TargetArray<TImage*>& Images() const { return m_images; }
 
@@ -75,29 +70,17 @@ public:
     int LayoutTop() const { return m_layoutTop; }
     int LayoutLeft() const { return m_layoutLeft; }
 
-    // One row of the description: the control, its place and size, and its
-    // caption or text; a button's enabled flag, a timer's interval.
-    struct Row {
-        std::variant<TLabel* StoredControls::*, TImage* StoredControls::*, TSpeedButton* StoredControls::*,
-            TMemo* StoredControls::*, TTimer* StoredControls::*>
-            Control;
-        int Left = 0;
-        int Top = 0;
-        int Width = 0;
-        int Height = 0;
-        std::string_view Text = {};
-        bool Enabled = true;
-        int Interval = 0;
-    };
+    using Row = ControlRow<StoredControls, T>;
     static const Row Description[];
 
     // The keyboard's round: the text boxes (their tab order 0 and 1), the button
-    // row from left to right, then the targets.
+    // row from left to right, the way into the next animation, then the targets.
     std::vector<FocusStop<T>> TabChain() const
     {
         std::vector<FocusStop<T>> chain { { Memo1 }, { Memo2 } };
         for (TSpeedButton* button : { SpeedButton4, SpeedButton3, SpeedButton1, SpeedButton2, SpeedButton5 })
             chain.push_back({ button, button, nullptr });
+        chain.push_back({ Button1 });
         for (int i = 1; i <= lesson::TargetCount; ++i)
             chain.push_back({ m_images[i], nullptr, m_images[i] });
         return chain;
@@ -112,20 +95,7 @@ protected:
     void BuildStoredControls(Form& owner)
     {
         owner.SetCaption(T::TextOf(StoredCaption));
-        for (const Row& row : Description) {
-            std::visit(Overloaded {
-                           [&](TLabel* StoredControls::*label) { this->*label = owner.MakeLabel(row.Left, row.Top, T::TextOf(row.Text)); },
-                           [&](TImage* StoredControls::*image) { this->*image = owner.MakeImage(row.Left, row.Top, row.Width, row.Height); },
-                           [&](TSpeedButton* StoredControls::*button) {
-                               this->*button = owner.MakeSpeedButton(row.Left, row.Top, row.Width, row.Height, row.Enabled);
-                           },
-                           [&](TMemo* StoredControls::*memo) {
-                               this->*memo = owner.MakeMemo(row.Left, row.Top, row.Width, row.Height, T::TextOf(row.Text));
-                           },
-                           [&](TTimer* StoredControls::*timer) { this->*timer = owner.MakeTimer(row.Interval); },
-                       },
-                row.Control);
-        }
+        MakeControls<T>(*this, owner, Description);
         TImage* const images[] = { Image1, Image2, Image3, Image4, Image5, Image6, Image7 };
         for (int i = 1; i <= lesson::TargetCount; ++i)
             m_images[i] = images[i - 1];
@@ -150,6 +120,7 @@ protected:
         SpeedButton3->OnClick = [&owner] { owner.SpeedButton3Click(); };
         SpeedButton4->OnClick = [&owner] { owner.SpeedButton4Click(); };
         SpeedButton5->OnClick = [&owner] { owner.SpeedButton5Click(); };
+        Button1->OnClick = [&owner] { owner.Button1Click(); };
         Timer1->OnTimer = [&owner] { owner.Timer1Timer(); };
         Timer2->OnTimer = [&owner] { owner.Timer2Timer(); };
         Timer3->OnTimer = [&owner] { owner.Timer3Timer(); };
@@ -198,6 +169,11 @@ const typename StoredControls<T>::Row StoredControls<T>::Description[] = {
     { &StoredControls::Timer2, 0, 0, 0, 0, {}, true, 5 }, // Exercise two's passing run
     { &StoredControls::Timer3, 0, 0, 0, 0, {}, true, 1000 }, // the refresh a second after a choice
     { &StoredControls::Timer4, 0, 0, 0, 0, {}, true, 100 }, // the credit ticker, from creation on
+    // In the free space under the instructions (Memo1 spans 476 to 746 and ends
+    // at 387 once laid out), flush with their right edge: clear of the play
+    // area, of the prompts' heading at 445, and of the targets' own places
+    // (up to 577), where they stay when the start fails.
+    { &StoredControls::Button1, 626, 400, 120, 25, algorithm::texts::OpenAnimation },
 };
 
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/Key.h"
+#include "form/Point.h"
 #include "lesson/LessonState.h"
 #include "lesson/TargetArray.h"
 
 #include <concepts>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +35,14 @@ concept PlacedControl = requires(C& control, const C& constant, int n) {
 // through the members they share, as VCL's are; the rest, where each toolkit
 // goes its own way, is asked of a traits struct T:
 //
-//  - the control classes TLabel, TMemo, TSpeedButton, TImage, TTimer; the
-//    picture's drawing surface TCanvas; the form they stand on, TForm, which
-//    makes them; TControl, what the controls of the tab chain have in common;
-//    Sender, what a handler's event comes from (a control or a timer);
+//  - the control classes TLabel, TMemo, TSpeedButton, TImage, TTimer, TButton,
+//    TRadioButton; the picture's drawing surface TCanvas; the form they stand
+//    on, TForm, which makes them; TControl, what the controls of the tab chain
+//    have in common; Sender, what a handler's event comes from (a control or a
+//    timer);
 //  - String, the toolkit's text, made from UTF-8 by TextOf;
 //  - ColorOf, the toolkit's colour for a TColor, system colours resolved;
-//  - SetFontName and SetFontSize (points) on a canvas;
+//  - SetFontName, SetFontSize (points) and SetFontPixelSize on a canvas;
 //  - NewPicture, told once when a target's picture has come into being, so the
 //    toolkit can give its canvas the face a new picture writes in;
 //  - ShowTargetStates, told after the marks or the places of the targets
@@ -51,8 +55,11 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     typename T::String text, typename T::TForm& form, typename T::TLabel& label, typename T::TMemo& memo,
     typename T::TSpeedButton& button, const typename T::TSpeedButton& constButton, typename T::TImage& image,
     const typename T::TImage& constImage, typename T::TTimer& timer, const typename T::TTimer& constTimer,
+    typename T::TButton& pushButton, typename T::TRadioButton& radio, const typename T::TRadioButton& constRadio,
+    const std::vector<TPoint>& points,
     const std::vector<const typename T::TControl*>& controls, const lesson::LessonState& state,
-    const lesson::TargetArray<typename T::TImage*>& images, const lesson::TargetArray<bool>& marked) {
+    const lesson::TargetArray<typename T::TImage*>& images, const lesson::TargetArray<bool>& marked,
+    const std::string& utf8String) {
     typename T::Sender;
     { T::TextOf(utf8) } -> std::same_as<typename T::String>;
 
@@ -62,8 +69,16 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     { form.MakeSpeedButton(n, n, n, n, flag) } -> std::same_as<typename T::TSpeedButton*>;
     { form.MakeMemo(n, n, n, n, text) } -> std::same_as<typename T::TMemo*>;
     { form.MakeTimer(n) } -> std::same_as<typename T::TTimer*>;
+    { form.MakeButton(n, n, n, n, text) } -> std::same_as<typename T::TButton*>;
+    { form.MakeRadioButton(n, n, n, n, text) } -> std::same_as<typename T::TRadioButton*>;
     form.SetCaption(text);
     form.SetOuterSize(n, n);
+    // A second window: shown in front, closed (OnClose told), and told the keys
+    // (form::Key) that its focused control leaves to it.
+    form.Show();
+    form.Close();
+    form.OnClose = std::function<void()>();
+    form.OnKeyDown = std::function<void(Key)>();
 
     // The controls.
     requires PlacedControl<typename T::TLabel>;
@@ -77,6 +92,8 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     label.Hide();
     requires PlacedControl<typename T::TMemo>;
     memo.SetAccessibleName(text);
+    memo.SetText(utf8String);
+    memo.SetReadOnly(flag);
     memo.SetAnnounced();
     memo.ForgoAnnouncement();
     requires PlacedControl<typename T::TSpeedButton>;
@@ -91,7 +108,14 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     { constImage.InSight() } -> std::same_as<bool>;
     { image.Canvas() } -> std::same_as<typename T::TCanvas&>;
     image.SetAccessibleName(text);
+    image.SetAccessibleDescription(text);
     image.OnMouseDown = std::function<void()>();
+    requires PlacedControl<typename T::TButton>;
+    pushButton.OnClick = std::function<void()>();
+    requires PlacedControl<typename T::TRadioButton>;
+    radio.SetChecked(flag);
+    { constRadio.Checked() } -> std::same_as<bool>;
+    radio.OnClick = std::function<void()>();
     timer.Start();
     timer.Stop();
     { constTimer.Running() } -> std::same_as<bool>;
@@ -104,8 +128,14 @@ concept Toolkit = requires(typename T::TCanvas& canvas, std::string_view utf8, T
     canvas.Rectangle(n, n, n, n);
     canvas.Ellipse(n, n, n, n);
     canvas.TextOut(n, n, text);
+    canvas.TextInBox(n, n, n, n, text);
+    canvas.RoundRect(n, n, n, n, n, n);
+    canvas.Polygon(points);
+    canvas.Polyline(points);
+    canvas.Arrowhead(n, n, n, n, n, n);
     T::SetFontName(canvas, utf8);
     T::SetFontSize(canvas, n);
+    T::SetFontPixelSize(canvas, n);
     T::NewPicture(canvas);
     T::ShowTargetStates(state, images, marked);
 

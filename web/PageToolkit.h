@@ -30,6 +30,8 @@ struct PageToolkit {
     using TMemo = ::TMemo;
     using TSpeedButton = ::TSpeedButton;
     using TTimer = ::TTimer;
+    using TButton = ::TButton;
+    using TRadioButton = ::TRadioButton;
     using String = std::string;
 
     static std::string TextOf(std::string_view utf8) { return std::string(utf8); }
@@ -54,6 +56,8 @@ struct PageToolkit {
     {
         canvas.FontPixelSize = static_cast<int>(std::lround(points * 96.0 / 72.0));
     }
+
+    static void SetFontPixelSize(TCanvas& canvas, int pixels) { canvas.FontPixelSize = pixels; }
 
     // A new picture's canvas already writes in the window's face.
     static void NewPicture(TCanvas&) {}

@@ -18,18 +18,18 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     // moment; the page fetches them before the handler that reads them.
     const std::vector<std::string> pictures(form::ButtonPictureFiles.begin(), form::ButtonPictureFiles.end());
     SpeedButton4->ReadFilesBeforeClick(pictures);
+    // The animation reads them when it is first made.
+    Button1->ReadFilesBeforeClick(pictures);
+    SetAddressOpener(TForm2::Address, *Button1);
     Application::ReadFilesBeforeCreate(pictures);
-    std::vector<const TControl*> order;
-    for (const auto& stop : TabChain())
-        order.push_back(stop.Control);
-    SetTabOrder(order);
-    Application::OnHandled = [this](const TComponent* sender) { m_focus.Handled(sender); };
+    SetTabOrderOf(TabChain());
+    m_handledHook = Application::OnHandled.Add([this](const TComponent* sender) { m_focus.Handled(sender); });
 }
 
 TForm1::~TForm1()
 {
-    if (Form1 == this) {
+    Application::OnHandled.Remove(m_handledHook);
+    if (Form1 == this)
         Form1 = nullptr;
-        Application::OnHandled = nullptr;
-    }
 }
+

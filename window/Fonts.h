@@ -1,8 +1,12 @@
 #pragma once
 
+#include "window/toolkit/Colors.h"
+
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 
 // "Tahoma" where it is installed; otherwise the metric-compatible Arial clone,
 // which is close enough in width that the instructions fit their box. Asked
@@ -21,4 +25,13 @@ inline QFont TahomaFont(int pixelSize)
     QFont font(WindowFontFamily());
     font.setPixelSize(pixelSize);
     return font;
+}
+
+// A window of the lesson: its face at 11 px, on the button face colour.
+inline void UseWindowLook(QWidget& window)
+{
+    window.setFont(TahomaFont(11));
+    QPalette colours = window.palette();
+    colours.setColor(QPalette::Window, clBtnFace());
+    window.setPalette(colours);
 }

@@ -36,6 +36,8 @@ struct QtToolkit {
     using TMemo = ::TMemo;
     using TSpeedButton = ::TSpeedButton;
     using TTimer = ::TTimer;
+    using TButton = ::TButton;
+    using TRadioButton = ::TRadioButton;
     using String = QString;
 
     static QString TextOf(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
@@ -63,6 +65,8 @@ struct QtToolkit {
         const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
         canvas.Font.setPixelSize(qRound(points * dpi / 72.0));
     }
+
+    static void SetFontPixelSize(TCanvas& canvas, int pixels) { canvas.Font.setPixelSize(pixels); }
 
     // A picture writes in the window's face, as a new bitmap's canvas does in the system's.
     static void NewPicture(TCanvas& canvas) { canvas.Font = TahomaFont(11); }

@@ -2,7 +2,6 @@
 
 #include "window/Fonts.h"
 #include "window/toolkit/Application.h"
-#include "window/toolkit/Colors.h"
 
 #include <QResizeEvent>
 
@@ -13,10 +12,7 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     , LessonForm(*this, state, random)
 {
     Form1 = this;
-    SetWindowFont(TahomaFont(11));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, clBtnFace());
-    setPalette(colours);
+    UseWindowLook(*this);
     BuildLessonControls();
     // Its own font, which later changes of the window's leave alone.
     Label8->SetLogicalFont(TahomaFont(11));
@@ -30,19 +26,18 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     Memo1->setFocus(Qt::OtherFocusReason);
     m_ring = new FocusRing(this);
     m_ring->stackUnder(Memo1);
-    Application::OnHandled = [this](const QObject* sender) {
+    m_handledHook = Application::OnHandled.Add([this](const QObject* sender) {
         m_focus.Handled(sender);
         m_ring->Update();
-    };
+    });
     OnPicturesMadeAnew = [this] { m_targets.RedrawPictures(); };
 }
 
 TForm1::~TForm1()
 {
-    if (Form1 == this) {
+    Application::OnHandled.Remove(m_handledHook);
+    if (Form1 == this)
         Form1 = nullptr;
-        Application::OnHandled = nullptr;
-    }
 }
 
 bool TForm1::focusNextPrevChild(bool next)

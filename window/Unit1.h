@@ -4,6 +4,7 @@
 #include "lesson/LessonState.h"
 #include "lesson/Random.h"
 #include "window/QtToolkit.h"
+#include "window/Unit2.h"
 #include "window/toolkit/FocusRing.h"
 #include "window/toolkit/Form.h"
 
@@ -16,7 +17,7 @@ using CreditTicker = form::CreditTicker<QtToolkit>;
 // The lesson window. Its controls are built in the order of the window's
 // description, which is also their stacking order; the text boxes lie above
 // all. The ring shows the keyboard's focus.
-class TForm1 : public TForm, public form::LessonForm<QtToolkit, TForm1> {
+class TForm1 : public TForm, public form::LessonForm<QtToolkit, TForm1, TForm2> {
     Q_OBJECT
 
 public:
@@ -31,6 +32,7 @@ protected:
 
 private:
     FocusRing* m_ring = nullptr;
+    int m_handledHook = 0;
 };
 
 // The one lesson window, set before its controls are built.

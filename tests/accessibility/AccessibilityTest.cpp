@@ -33,13 +33,15 @@ TEST_F(Accessibility, WindowIsNamedByItsCaptionAndListsTheControls)
     QAccessibleInterface* window = Of(form.get());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("Hledání maxima"));
-    int buttons = 0;
+    QStringList buttons;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);
         EXPECT_NE(child->role(), QAccessible::Client) << "a nameless filler: " << child->object()->metaObject()->className();
-        buttons += child->role() == QAccessible::Button;
+        if (child->role() == QAccessible::Button)
+            buttons += child->text(QAccessible::Name);
     }
-    EXPECT_EQ(buttons, 5 + 7);
+    EXPECT_EQ(buttons.size(), 5 + 7 + 1) << buttons.join(", ").toStdString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Další animace"))) << "the way into the next animation";
 }
 
 TEST_F(Accessibility, ButtonsAreNamedByTheirHintsAndTellTheirOwnEnabledFlag)

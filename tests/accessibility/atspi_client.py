@@ -55,6 +55,25 @@ def lesson_window():
     return None
 
 
+def window_named(name):
+    """The window of that name, while it shows."""
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is None:
+            continue
+        for window in application:
+            if window is not None and window.name == name and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+def give_keyboard(title):
+    """No window manager here: the keyboard goes where the X input focus is
+    put, on the X window whose title matches."""
+    window_id = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", title],
+                                                capture_output=True, text=True).stdout.split()[0], 10, "X window")
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+
+
 def descendants(node):
     for child in node:
         if child is None:
@@ -68,10 +87,7 @@ def keyboard_on_lesson_window():
     window once the focus is in the instructions, where it starts."""
     wait_for(lambda: pyatspi.Registry.getDesktop(0) is not None, 20, "accessibility registry")
     window = wait_for(lesson_window, 30, 'window "Hledání maxima"')
-    # No window manager here: the keyboard goes where the X input focus is put.
-    window_id = wait_for(lambda: subprocess.run(["xdotool", "search", "--name", "Hledání maxima"],
-                                                capture_output=True, text=True).stdout.split()[0], 10, "X window")
-    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    give_keyboard("Hledání maxima")
     wait_for(lambda: focused_name(window) == "Váš úkol", 10, "focus in the instructions")
     return window
 

@@ -6,7 +6,6 @@ Run with Debian's /usr/bin/python3 inside with_accessibility_bus.sh:
     orca_hears_the_window.py PROGRAM ASSETS_DIR
 """
 import functools
-import subprocess
 import sys
 import time
 
@@ -14,7 +13,7 @@ import pyatspi
 
 import atspi_client
 from atspi_client import check, comment_text, finish, focused_name, key, keyboard_on_lesson_window, numbers, tab_to
-from orca_session import Orca
+from orca_session import program_beside_orca
 
 # A passing target is in sight for a short while: look often.
 wait_for = functools.partial(atspi_client.wait_for, poll=0.02)
@@ -30,9 +29,7 @@ FIRST_PRAISE_END = "Nyní bude úkol podstatně těžší, nejprve stiskněte pr
 SECOND_PRAISE = "Ano, úkol jste vyřešili velmi dobře. Nejvyšší číslo je %d, tak jak jste označili."
 SECOND_PRAISE_END = "Pokud jste skutečně přišli na strategii hledání maxima"
 
-orca = Orca()
-lesson = subprocess.Popen([PROGRAM], cwd=ASSETS)
-try:
+with program_beside_orca(PROGRAM, ASSETS) as orca:
     window = keyboard_on_lesson_window()
     check(orca.hears(0, "Váš úkol"), "Orca follows the focus into the window")
 
@@ -87,12 +84,5 @@ try:
     first_number = next(i for i, text in enumerate(said) if text.startswith("Terčík"))
     check(not any(SECOND_TASK in text for text in said[first_number:]),
           "Exercise two: the prompt is not said over the first passing number (%r)" % said[first_number])
-finally:
-    lesson.terminate()
-    lesson.wait(timeout=10)
-    orca.stop()
-    print("     Orca said:")
-    for text in orca.spoken():
-        print("       " + text)
 
 finish("Orca hears the window")

@@ -14,6 +14,7 @@ single-instance check, which would end, or give way to, the Orcas of other
 sessions of the same user on this machine):
     /usr/bin/python3 orca_session.py LOG
 """
+import contextlib
 import os
 import re
 import shutil
@@ -70,6 +71,23 @@ class Orca:
         if not os.environ.get("HM_KEEP_ORCA_LOG"):
             shutil.rmtree(self.home, ignore_errors=True)
         self.text = lambda: said
+
+
+@contextlib.contextmanager
+def program_beside_orca(program, assets):
+    """Orca, then the program started in the folder of its pictures; at the
+    end, however it came, both end and what Orca said is printed."""
+    orca = Orca()
+    running = subprocess.Popen([program], cwd=assets)
+    try:
+        yield orca
+    finally:
+        running.terminate()
+        running.wait(timeout=10)
+        orca.stop()
+        print("     Orca said:")
+        for text in orca.spoken():
+            print("       " + text)
 
 
 def run_orca(log):

@@ -100,6 +100,7 @@ public:
         add(passing ? 0.5 : 5, [] { return Event { Event::Click, 3 }; });
         add(passing ? 0.2 : 20, [&] { return Assignment(); });
         add(passing ? 0.2 : 40, [] { return Event { Event::Click, 5 }; });
+        add(passing ? 0.5 : 5, [] { return Event { Event::Click, 6 }; });
         add(passing ? 3 : 30, [] { return Event { Event::Wait }; });
         add(passing ? 2 : 30, [&] { return FileChange(m); });
 
@@ -358,8 +359,8 @@ int main(int argc, char** argv)
         total.byKind['F']);
     std::printf("storm: %ld boxes: %ld failed start-ups, %ld of %ld assignments failed, %ld ticks behind a box\n",
         total.boxes, total.failedStartUps, total.failedAssignments, total.assignments, total.ticksBehindBoxes);
-    std::printf("storm: %ld runs to their end, %ld praises and %ld warnings after a press\n", total.runsEnded, total.praises,
-        total.warnings);
+    std::printf("storm: %ld runs to their end, %ld praises and %ld warnings after a press, %ld openings of the next animation\n",
+        total.runsEnded, total.praises, total.warnings, total.animationsOpened);
     std::printf("storm: longest event %.1f ms (%s), longest start-up %.1f ms; limit %lld ms%s\n", total.longestEventNs / 1e6,
         total.longestEvent.c_str(), total.longestStartUpNs / 1e6, static_cast<long long>(limitNs / 1000000),
         options.StrictTiming ? " (strict)" : " (hang bound)");

@@ -28,6 +28,9 @@ const QPoint FillPixel { 5, 20 };
 // Where the layout puts the buttons: SpeedButton4, 3, 1, 2, 5 from the left, 33 apart.
 QPoint ButtonCentre(int button)
 {
+    // The way into the next animation, under the instructions.
+    if (button == 6)
+        return { 626 + 60, 400 + 12 };
     static const int slot[6] = { 0, 2, 3, 1, 0, 4 };
     return { 48 + 33 * slot[button] + 16, 520 + 16 };
 }
@@ -73,7 +76,10 @@ std::string Event::Describe() const
     std::ostringstream out;
     switch (kind) {
     case Click:
-        out << "click SpeedButton" << a;
+        if (a == 6)
+            out << "click Button1 (Další animace)";
+        else
+            out << "click SpeedButton" << a;
         if (a == 4 && b > 0) {
             out << " (behind a box, ticks of";
             for (int k = 0; k < b; ++k)
@@ -118,6 +124,7 @@ void StormStats::Add(const StormStats& other)
     ticksBehindBoxes += other.ticksBehindBoxes;
     runsEnded += other.runsEnded;
     praises += other.praises;
+    animationsOpened += other.animationsOpened;
     warnings += other.warnings;
     pressesOnNothing += other.pressesOnNothing;
     if (other.longestEventNs > longestEventNs) {
@@ -305,8 +312,8 @@ QString StormRun::Apply(const Event& event)
 QString StormRun::Click(const Event& event)
 {
     const int button = event.a;
-    const bool enabled = button == 4 || (button == 1 && m_model.Start) || (button == 5 && m_model.Next);
-    if (button == 4)
+    const bool enabled = button == 4 || button == 6 || (button == 1 && m_model.Start) || (button == 5 && m_model.Next);
+    if (button == 4 || (button == 6 && !m_animationMade))
         m_boxExpected = m_model.LoadFailure(m_dir.Path());
     const QPoint at = ButtonCentre(button);
     QTest::mousePress(m_form->windowHandle(), Qt::LeftButton, {}, at);
@@ -318,6 +325,11 @@ QString StormRun::Click(const Event& event)
         return {};
     }
     switch (button) {
+    case 6:
+        // The animation takes a copy of the numbers: the lesson goes on as it was.
+        m_animationMade = m_animationMade || !m_boxExpected;
+        ++m_stats.animationsOpened;
+        return {};
     case 1:
         m_model.StartClick();
         return {};

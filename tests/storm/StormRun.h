@@ -25,7 +25,8 @@ namespace storm {
 struct Event {
     enum Kind : char { Click = 'C', Press = 'P', Tick = 'T', Wait = 'W', File = 'F' };
     Kind kind = Wait;
-    // Click: button 1..5; for SpeedButton4 b ticks (0..3) arrive behind a box, their timers in c (two bits each).
+    // Click: button 1..5, or 6 for the way into the next animation (Button1); for SpeedButton4 b ticks (0..3)
+    // arrive behind a box, their timers in c (two bits each).
     // Press: a target 1..7 and b, c the point in its picture, or a 0 and b, c a point of the window; d the mouse button.
     // Tick: timer 1..4, b times over when b > 1.  File: file a (0..4) becomes FileState b, c bytes kept when truncated.
     int a = 0, b = 0, c = 0, d = 0;
@@ -47,6 +48,7 @@ struct StormStats {
     long ticksBehindBoxes = 0;
     long runsEnded = 0;
     long praises = 0;
+    long animationsOpened = 0;
     long warnings = 0;
     long pressesOnNothing = 0;
     qint64 longestEventNs = 0;
@@ -111,6 +113,8 @@ private:
     Event m_current;
     QString m_behindBoxWrong;
     StormRun* m_outer = nullptr;
+    // The animation's window is made at its first opening, which reads the pictures.
+    bool m_animationMade = false;
 };
 
 }

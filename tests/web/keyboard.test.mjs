@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { Hints, Lesson, Texts } from './support/lesson.mjs';
+import { Hints, Lesson, OpenAnimation, Texts } from './support/lesson.mjs';
 
 let lesson;
 before(async () => { lesson = await Lesson.open(); });
@@ -13,12 +13,15 @@ after(async () => lesson?.close());
 const outline = () => lesson.tab.evaluate('getComputedStyle(document.activeElement).outlineStyle');
 
 async function tabTo(name, { shift = false, most = 20 } = {}) {
+  const visited = [];
   for (let i = 0; i < most; ++i) {
-    if ((await lesson.read()).focused === name)
+    const now = await lesson.read();
+    if (now.focused === name)
       return;
+    visited.push(`${now.focused} (${now.caption})`);
     await lesson.tab.press('Tab', { shift });
   }
-  throw new Error(`the focus never came to ${name}`);
+  throw new Error(`the focus never came to ${name}; it went ${visited.join(', ')}`);
 }
 
 describe('the keyboard', () => {
@@ -27,17 +30,17 @@ describe('the keyboard', () => {
     assert.equal(now.focused, 'Váš úkol');
     assert.equal(await outline(), 'none', 'no focus mark before the keyboard is used');
     const names = [];
-    for (let i = 0; i < 11; ++i) {
+    for (let i = 0; i < 12; ++i) {
       await lesson.tab.press('Tab');
       names.push((await lesson.read()).focused);
     }
     now = await lesson.read();
-    assert.deepEqual(names, ['Komentář', Hints.NewAssignment, Hints.Start, ...now.targets.map(t => t.name), null],
-      'disabled buttons are skipped; after the last target the focus leaves the page');
+    assert.deepEqual(names, ['Komentář', Hints.NewAssignment, Hints.Start, OpenAnimation, ...now.targets.map(t => t.name), null],
+      'disabled buttons are skipped, the way into the next animation follows the button row; after the last target the focus leaves the page');
     await lesson.tab.press('Tab', { shift: true });
     assert.equal((await lesson.read()).focused, now.targets[6].name);
     assert.notEqual(await outline(), 'none', 'the focus shows once the keyboard is used');
-    for (let i = 0; i < 7; ++i)
+    for (let i = 0; i < 8; ++i)
       await lesson.tab.press('Tab', { shift: true });
     assert.equal((await lesson.read()).focused, Hints.Start);
     // A press on the bare window leaves the focus where it is.
@@ -69,9 +72,15 @@ describe('the keyboard', () => {
     assert.equal(fetched, 1, 'one new assignment');
     assert.equal((await lesson.read()).focused, Hints.NewAssignment);
 
-    // Only a script can put the focus on a disabled button; a key still does nothing there.
-    await lesson.tab.evaluate(`document.querySelector('[aria-label="${Hints.NextTask}"]').focus()`);
-    await lesson.tab.press(' ');
+    // Only a script can put the focus on a disabled button; a key still does
+    // nothing there. The key comes in the same task as the focus: the focus
+    // policy moves the focus off a disabled button after the next tick of any
+    // timer, on to the next stop, where the key would press "Další animace".
+    await lesson.tab.evaluate(`(() => {
+      const button = document.querySelector('[aria-label="${Hints.NextTask}"]');
+      button.focus();
+      button.dispatchEvent(new KeyboardEvent('keydown', { key: ' ', code: 'Space', bubbles: true, cancelable: true }));
+    })()`);
     await new Promise(resolve => setTimeout(resolve, 200));
     assert.equal((await lesson.read()).memo2, Texts.StartPrompt);
   });

@@ -4,38 +4,14 @@
 // Inside tests/accessibility/with_accessibility_bus.sh.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { after, before, test } from 'node:test';
 
 import { Hints, Lesson, Texts } from './support/lesson.mjs';
-import { Orca } from './support/orca.mjs';
+import { closeBesideOrca, key, openBesideOrca, tabTo } from './support/orca.mjs';
 
 let orca, lesson;
-before(async () => {
-  orca = await Orca.start();
-  lesson = await Lesson.open({ app: true });
-  // No window manager here: the keyboard goes where the X input focus is put.
-  const window = execFileSync('xdotool', ['search', '--sync', '--name', 'Hledání maxima'], { encoding: 'utf8' }).split('\n')[0];
-  execFileSync('xdotool', ['windowfocus', '--sync', window]);
-});
-after(async () => {
-  await lesson?.close();
-  await orca?.stop();
-  console.log(`Orca said:\n${orca?.spoken().map(said => `  ${said}`).join('\n')}`);
-});
-
-const key = name => execFileSync('xdotool', ['key', '--clearmodifiers', name]);
-
-async function tabTo(name) {
-  for (let i = 0; i < 20; ++i) {
-    const before = (await lesson.read()).focused;
-    if (before === name)
-      return;
-    key('Tab');
-    await lesson.until(n => n.focused !== before, 5000);
-  }
-  throw new Error(`the focus never came to ${name}`);
-}
+before(async () => { ({ orca, lesson } = await openBesideOrca()); });
+after(async () => closeBesideOrca({ orca, lesson }));
 
 test('Orca says the prompts, every warning and the praise as they appear', async () => {
   assert.ok(await orca.hears(0, 'Váš úkol', 20000), 'Orca follows the focus into the page');
@@ -52,7 +28,7 @@ test('Orca says the prompts, every warning and the praise as they appear', async
   for (const c of cases) {
     const focus = { wrong: wrong.name, greatest: max.name }[c.focus] ?? c.focus;
     await lesson.until(n => n.targets.every(t => !t.pressed), 3000);
-    await tabTo(focus);
+    await tabTo(lesson, focus);
     const since = orca.spoken().length;
     key(c.key);
     const text = c.heard(max.number);
@@ -72,10 +48,10 @@ test('Orca says the prompts, every warning and the praise as they appear', async
 
   // Exercise two: nothing cuts short the first passing number, which the pupil
   // hears only once (the new prompt stays in Komentář); the verdict at the end.
-  await tabTo(Hints.Start);
+  await tabTo(lesson, Hints.Start);
   key('space');
   await lesson.until(n => n.focused?.startsWith('Terčík'));
-  await tabTo(Hints.NextTask);
+  await tabTo(lesson, Hints.NextTask);
   const since = orca.spoken().length;
   key('Return');
   now = await lesson.until(n => n.memo2 === Texts.SecondTaskPrompt);

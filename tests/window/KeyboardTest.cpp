@@ -40,7 +40,7 @@ protected:
         TForm1& f = *form;
         const std::pair<const QWidget*, const char*> names[] = { { f.Memo1, "Memo1" }, { f.Memo2, "Memo2" },
             { f.SpeedButton1, "SpeedButton1" }, { f.SpeedButton2, "SpeedButton2" }, { f.SpeedButton3, "SpeedButton3" },
-            { f.SpeedButton4, "SpeedButton4" }, { f.SpeedButton5, "SpeedButton5" } };
+            { f.SpeedButton4, "SpeedButton4" }, { f.SpeedButton5, "SpeedButton5" }, { f.Button1, "Button1" } };
         for (const auto& [widget, name] : names)
             if (widget == control)
                 return name;
@@ -76,7 +76,8 @@ protected:
     }
 };
 
-const std::vector<std::string> ReadyRound { "Memo2", "SpeedButton4", "SpeedButton1", "Image1", "Image2", "Image3",
+// The way into the next animation stands right after the button row.
+const std::vector<std::string> ReadyRound { "Memo2", "SpeedButton4", "SpeedButton1", "Button1", "Image1", "Image2", "Image3",
     "Image4", "Image5", "Image6", "Image7", "Memo1" };
 
 TEST_F(Keyboard, TabGoesRoundTheEnabledButtonsAndTheTargetsInSight)
@@ -96,13 +97,13 @@ TEST_F(Keyboard, TabGoesRoundTheEnabledButtonsAndTheTargetsInSight)
     f.Timer2->Stop();
     TickUntilPassingAt(3, 100);
     f.Memo1->setFocus();
-    EXPECT_EQ(Round(), (std::vector<std::string> { "Memo2", "SpeedButton4", "SpeedButton5", "Image3", "Memo1" }));
+    EXPECT_EQ(Round(), (std::vector<std::string> { "Memo2", "SpeedButton4", "SpeedButton5", "Button1", "Image3", "Memo1" }));
 
     // After the run every target is parked: none is reached.
     for (int tick = 0; tick < 3000 && !state.PassingDone; ++tick)
         Tick();
     ASSERT_TRUE(state.PassingDone);
-    EXPECT_EQ(Round(), (std::vector<std::string> { "Memo2", "SpeedButton4", "SpeedButton5", "Memo1" }));
+    EXPECT_EQ(Round(), (std::vector<std::string> { "Memo2", "SpeedButton4", "SpeedButton5", "Button1", "Memo1" }));
 }
 
 TEST_F(Keyboard, ExerciseOneWonFromTheKeyboardAlone)
@@ -179,7 +180,7 @@ TEST_F(Keyboard, FocusMovesOnFromAControlThatStopsTakingIt)
     ASSERT_TRUE(TabTo(f.SpeedButton5));
     Click(f.SpeedButton4); // with the mouse: SpeedButton5 is disabled under the focus
     EXPECT_FALSE(f.SpeedButton5->Enabled());
-    EXPECT_EQ(Focused(), f.Image1);
+    EXPECT_EQ(Focused(), f.Button1) << "on to the next stop of the round";
 
     // Disabled buttons cannot be pressed from the keyboard either.
     f.SpeedButton5->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Handlers.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,11 +22,11 @@ std::string Title();
 void HandleException(const std::exception& error);
 
 // Runs the handler (if any); a std::exception it throws goes to HandleException.
-// OnHandled runs after every handler, however it ended, told the control or
-// timer whose event it was (none for the window's own events).
+// OnHandled's hooks run after every handler, however it ended, told the
+// control or timer whose event it was (none for the window's own events).
 void Dispatch(const std::function<void()>& handler, const TComponent* sender = nullptr);
 
-inline std::function<void(const TComponent* sender)> OnHandled;
+inline form::HandledHooks<TComponent> OnHandled;
 
 // The files the creation handler reads; the page fetches them before it runs it.
 void ReadFilesBeforeCreate(const std::vector<std::string>& bareNames);

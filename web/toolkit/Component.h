@@ -1,6 +1,6 @@
 #pragma once
 
-// Anything the page knows by an id, as VCL's TComponent: controls and timers.
+// Anything the page knows by an id, as VCL's TComponent: windows, controls and timers.
 // The page sends its events to the component by that id.
 class TComponent {
 public:
@@ -19,6 +19,7 @@ public:
     virtual void PageClick(bool /*fromKeyboard*/) {}
     virtual void PageMouseDown(bool /*fromKeyboard*/) {}
     virtual void PageTimer() {}
+    virtual void PageKey(int /*key*/) {}
 
 private:
     int m_id = 0;

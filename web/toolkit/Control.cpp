@@ -1,5 +1,6 @@
 #include "web/toolkit/Control.h"
 
+#include "web/toolkit/FileNames.h"
 #include "web/toolkit/Page.h"
 
 TControl::TControl(int pageKind, int left, int top, int width, int height)
@@ -26,4 +27,17 @@ void TControl::SetBounds(int left, int top, int width, int height)
 void TControl::SetAccessibleName(const std::string& name)
 {
     hm_page_set_accessible_name(Id(), name.c_str());
+}
+
+void TControl::SetAccessibleDescription(const std::string& description)
+{
+    if (description == m_description)
+        return;
+    m_description = description;
+    hm_page_set_accessible_description(Id(), description.c_str());
+}
+
+void TControl::ReadFilesBeforeClick(const std::vector<std::string>& bareNames)
+{
+    hm_page_read_files_before_click(Id(), FileNameLines(bareNames).c_str());
 }

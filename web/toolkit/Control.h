@@ -3,6 +3,7 @@
 #include "web/toolkit/Component.h"
 
 #include <string>
+#include <vector>
 
 // What every control on the page has, as VCL's TControl: a place and a size in
 // the client area. Setting the value a control already has leaves it alone.
@@ -22,8 +23,15 @@ public:
     int Height() const { return m_height; }
 
     void SetAccessibleName(const std::string& name);
+    // What assistive technology says of the control besides its name.
+    void SetAccessibleDescription(const std::string& description);
+
+    // The files a click's handler reads. Fetching is asynchronous and a handler is
+    // not, so the page fetches them anew before every click it delivers.
+    void ReadFilesBeforeClick(const std::vector<std::string>& bareNames);
 
 private:
+    std::string m_description;
     int m_left = 0;
     int m_top = 0;
     int m_width = 0;

@@ -17,6 +17,15 @@ TCanvas& TImage::Canvas()
     return *m_canvas;
 }
 
+void TImage::SetAccessibleName(const std::string& name)
+{
+    if (!OnMouseDown && !m_graphic) {
+        m_graphic = true;
+        hm_page_set_graphic(Id());
+    }
+    TControl::SetAccessibleName(name);
+}
+
 void TImage::SetTargetState(bool inSight, bool pressed)
 {
     if (m_stateSent && inSight == m_inSight && pressed == m_pressed)

@@ -18,6 +18,11 @@ void TMemo::AddLine(const std::string& line)
     hm_page_add_line(Id(), line.c_str());
 }
 
+void TMemo::SetReadOnly(bool readOnly)
+{
+    hm_page_set_read_only(Id(), readOnly);
+}
+
 void TMemo::SetAnnounced()
 {
     hm_page_set_announced(Id());

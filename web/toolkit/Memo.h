@@ -15,6 +15,8 @@ public:
     void SetText(const std::string& text) override;
     // Appends a new last line.
     void AddLine(const std::string& line) override;
+    // A read-only box still takes the keys of its caret.
+    void SetReadOnly(bool readOnly);
 
     // What is written into the box is read out by a screen reader, wherever
     // the focus is: its whole new text, once the event handler that wrote it

@@ -2,7 +2,6 @@
 
 #include "web/toolkit/Application.h"
 #include "web/toolkit/Errors.h"
-#include "web/toolkit/FileNames.h"
 #include "web/toolkit/Page.h"
 
 #include <cstdlib>
@@ -37,11 +36,6 @@ void TSpeedButton::LoadPictureFromFile(const std::string& bareName)
     default:
         throw EInvalidGraphic();
     }
-}
-
-void TSpeedButton::ReadFilesBeforeClick(const std::vector<std::string>& bareNames)
-{
-    hm_page_read_files_before_click(Id(), FileNameLines(bareNames).c_str());
 }
 
 void TSpeedButton::SetEnabled(bool enabled)

@@ -21,10 +21,6 @@ public:
     // keeps the picture it had.
     void LoadPictureFromFile(const std::string& bareName);
 
-    // The files a click's handler reads. Fetching is asynchronous and a handler is
-    // not, so the page fetches them anew before every click it delivers.
-    void ReadFilesBeforeClick(const std::vector<std::string>& bareNames);
-
     void SetEnabled(bool enabled) override;
     bool Enabled() const override { return m_enabled; }
 

@@ -1,5 +1,6 @@
 #include "window/toolkit/Accessibility.h"
 
+#include "window/toolkit/Button.h"
 #include "window/toolkit/Image.h"
 #include "window/toolkit/Label.h"
 #include "window/toolkit/Notice.h"
@@ -71,6 +72,13 @@ class AccessibleImage final : public AccessiblePressable<TImage> {
 public:
     using AccessiblePressable::AccessiblePressable;
 
+    QAccessible::Role role() const override { return Get()->Pressable() ? QAccessible::Button : QAccessible::Graphic; }
+
+    QStringList actionNames() const override
+    {
+        return Get()->Pressable() ? AccessiblePressable::actionNames() : QAccessibleWidget::actionNames();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = AccessiblePressable::state();
@@ -79,13 +87,40 @@ public:
             state.offscreen = true;
             state.focusable = false;
         }
-        state.checkable = true;
-        state.checked = Get()->Marked();
+        state.checkable = Get()->Pressable();
+        state.checked = Get()->Pressable() && Get()->Marked();
         return state;
     }
 
 private:
     void Press() override { Get()->Press(); }
+};
+
+// One of a group of switches, whichever of them its owner checks: Qt would
+// call a radio button that is not exclusive by itself a check box.
+class AccessibleRadioButton final : public AccessiblePressable<TRadioButton> {
+public:
+    using AccessiblePressable::AccessiblePressable;
+
+    QAccessible::Role role() const override { return QAccessible::RadioButton; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Get()->Caption();
+        return AccessiblePressable::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = AccessiblePressable::state();
+        state.checkable = true;
+        state.checked = Get()->Checked();
+        return state;
+    }
+
+private:
+    void Press() override { Get()->click(); }
 };
 
 // What Qt gives a text label (static text named by its caption, read-only,
@@ -149,6 +184,8 @@ QAccessibleInterface* ToolkitInterface(const QString& className, QObject* object
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String("TSpeedButton"))
         return new AccessibleSpeedButton(static_cast<TSpeedButton*>(object));
+    if (className == QLatin1String("TRadioButton"))
+        return new AccessibleRadioButton(static_cast<TRadioButton*>(object));
     if (className == QLatin1String("TImage"))
         return new AccessibleImage(static_cast<TImage*>(object));
     if (className == QLatin1String("TLabel"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/Handlers.h"
+
 #include <QString>
 
 class QObject;
@@ -27,10 +29,10 @@ QString Title();
 void HandleException(const std::exception& error);
 
 // Runs the handler (if any); a std::exception it throws goes to HandleException.
-// OnHandled runs after every handler, however it ended, told the control or
-// timer whose event it was (none for the window's own events).
+// OnHandled's hooks run after every handler, however it ended, told the
+// control or timer whose event it was (none for the window's own events).
 void Dispatch(const std::function<void()>& handler, const QObject* sender = nullptr);
 
-inline std::function<void(const QObject* sender)> OnHandled;
+inline form::HandledHooks<QObject> OnHandled;
 
 }

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -179,6 +180,141 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     });
 }
 
+template <typename Inside>
+void TCanvas::PaintRegion(int x1, int y1, int x2, int y2, Inside inside)
+{
+    PaintShape(x1, y1, x2, y2, [&](int x, int y, const QRect&) {
+        if (!inside(x, y))
+            return Part::Outside;
+        const bool outline = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+        return outline ? Part::Outline : Part::Inside;
+    });
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int width, int height)
+{
+    const QRect logical = BoxFrom(x1, y1, x2, y2);
+    const qreal ratio = Ratio();
+    const double left = DeviceEdge(logical.left(), ratio);
+    const double top = DeviceEdge(logical.top(), ratio);
+    const double right = DeviceEdge(logical.right() + 1, ratio);
+    const double bottom = DeviceEdge(logical.bottom() + 1, ratio);
+    const double rx = std::min(DeviceEdge(std::abs(width), ratio) / 2.0, (right - left) / 2.0);
+    const double ry = std::min(DeviceEdge(std::abs(height), ratio) / 2.0, (bottom - top) / 2.0);
+    PaintRegion(x1, y1, x2, y2, [=](int x, int y) {
+        const double cx = x + 0.5;
+        const double cy = y + 0.5;
+        if (cx < left || cx > right || cy < top || cy > bottom)
+            return false;
+        if (rx <= 0 || ry <= 0)
+            return true;
+        // The nearest point of the box shrunk by the radii: inside it, or
+        // within a corner's ellipse around it.
+        const double ex = std::clamp(cx, left + rx, right - rx);
+        const double ey = std::clamp(cy, top + ry, bottom - ry);
+        const double dx = (cx - ex) / rx;
+        const double dy = (cy - ey) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    });
+}
+
+void TCanvas::Polygon(const std::vector<form::TPoint>& points)
+{
+    if (points.size() < 3)
+        return;
+    const qreal ratio = Ratio();
+    std::vector<QPointF> corners;
+    int minX = points.front().X, maxX = minX, minY = points.front().Y, maxY = minY;
+    for (const form::TPoint& p : points) {
+        corners.emplace_back(DeviceEdge(p.X, ratio), DeviceEdge(p.Y, ratio));
+        minX = std::min(minX, p.X);
+        maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y);
+        maxY = std::max(maxY, p.Y);
+    }
+    // Even-odd crossings of a ray to the right of the pixel's centre.
+    PaintRegion(minX, minY, maxX, maxY, [&corners](int x, int y) {
+        const double cx = x + 0.5;
+        const double cy = y + 0.5;
+        bool inside = false;
+        for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+            const QPointF& a = corners[i];
+            const QPointF& b = corners[j];
+            if ((a.y() > cy) != (b.y() > cy) && cx < a.x() + (cy - a.y()) * (b.x() - a.x()) / (b.y() - a.y()))
+                inside = !inside;
+        }
+        return inside;
+    });
+}
+
+void TCanvas::PutPixels(const std::vector<QPoint>& devicePixels, const QColor& color)
+{
+    if (!m_image || m_image->isNull())
+        return;
+    QRect changed;
+    for (const QPoint& pixel : devicePixels) {
+        if (!m_image->rect().contains(pixel))
+            continue;
+        m_image->setPixelColor(pixel, color);
+        changed |= QRect(pixel, QSize(1, 1));
+    }
+    Changed(changed);
+}
+
+void TCanvas::Polyline(const std::vector<form::TPoint>& points)
+{
+    const qreal ratio = Ratio();
+    std::vector<QPoint> pixels;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        // Bresenham's line between the two device pixels, both included.
+        int x = DeviceEdge(points[k - 1].X, ratio);
+        int y = DeviceEdge(points[k - 1].Y, ratio);
+        const int x2 = DeviceEdge(points[k].X, ratio);
+        const int y2 = DeviceEdge(points[k].Y, ratio);
+        const int dx = std::abs(x2 - x);
+        const int dy = -std::abs(y2 - y);
+        const int sx = x < x2 ? 1 : -1;
+        const int sy = y < y2 ? 1 : -1;
+        int error = dx + dy;
+        for (;;) {
+            pixels.emplace_back(x, y);
+            if (x == x2 && y == y2)
+                break;
+            const int twice = 2 * error;
+            if (twice >= dy) {
+                error += dy;
+                x += sx;
+            }
+            if (twice <= dx) {
+                error += dx;
+                y += sy;
+            }
+        }
+    }
+    PutPixels(pixels, PenColor);
+}
+
+void TCanvas::Arrowhead(int x, int y, int dx, int dy, int length, int halfWidth)
+{
+    const qreal ratio = Ratio();
+    const int tipX = DeviceEdge(x, ratio);
+    const int tipY = DeviceEdge(y, ratio);
+    const int rows = DeviceEdge(length, ratio);
+    const int half = DeviceEdge(halfWidth, ratio);
+    std::vector<QPoint> pixels;
+    // Row k behind the tip is 2·w(k) + 1 pixels wide, w growing evenly to the half width.
+    for (int k = 0; k < rows; ++k) {
+        const int w = (2 * k * half + rows) / (2 * rows);
+        for (int across = -w; across <= w; ++across) {
+            if (dy != 0)
+                pixels.emplace_back(tipX + across, tipY - k * dy);
+            else
+                pixels.emplace_back(tipX - k * dx, tipY + across);
+        }
+    }
+    PutPixels(pixels, PenColor);
+}
+
 const QFontMetrics& TCanvas::TextMetrics() const
 {
     if (!m_textMetrics || m_textFontOf != Font || m_textRatio != Ratio()) {
@@ -213,7 +349,22 @@ void TCanvas::TextOut(int x, int y, const QString& text)
 {
     if (!m_image || m_image->isNull())
         return;
-    const QRect area = DeviceBox(TextRect(x, y, text)) & m_image->rect();
+    DrawText(x, y, text, m_image->rect());
+}
+
+void TCanvas::TextInBox(int x1, int y1, int x2, int y2, const QString& text)
+{
+    if (!m_image || m_image->isNull())
+        return;
+    const QRect box = BoxFrom(x1, y1, x2, y2);
+    const QRect cell = TextRect(0, 0, text);
+    DrawText(box.left() + (box.width() - cell.width()) / 2, box.top() + (box.height() - cell.height()) / 2, text,
+        DeviceBox(box) & m_image->rect());
+}
+
+void TCanvas::DrawText(int x, int y, const QString& text, const QRect& deviceClip)
+{
+    const QRect area = DeviceBox(TextRect(x, y, text)) & deviceClip;
     if (area.isEmpty())
         return;
 

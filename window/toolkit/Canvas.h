@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/Point.h"
 #include "window/toolkit/Colors.h"
 
 #include <QColor>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Where a logical edge falls among the device pixels at a pixel ratio. It rounds
 // half up everywhere, so boxes that share an edge in logical pixels share it in
@@ -52,9 +54,33 @@ public:
     // (PenColor), the rest the fill (BrushColor).
     void Ellipse(int x1, int y1, int x2, int y2);
 
+    // The box with its corners rounded by quarters of a width × height ellipse
+    // (with both the box's height, its ends are half circles); pixels and
+    // outline as Ellipse.
+    void RoundRect(int x1, int y1, int x2, int y2, int width, int height);
+
+    // The polygon through the points, their corners on device pixel edges: a
+    // pixel belongs to it when its centre lies inside; those with a 4-neighbour
+    // outside it are the outline (PenColor), the rest the fill (BrushColor).
+    void Polygon(const std::vector<form::TPoint>& points);
+
+    // Straight lines from point to point in PenColor, one device pixel wide,
+    // both ends drawn: a point is the device pixel its logical pixel's corner
+    // lands on.
+    void Polyline(const std::vector<form::TPoint>& points);
+
+    // A solid arrowhead in PenColor, pointing along (dx, dy), one of the four
+    // directions, its tip on the device pixel where a Polyline ending at (x, y)
+    // ends; length and half width in logical pixels, drawn at device pixels.
+    void Arrowhead(int x, int y, int dx, int dy, int length, int halfWidth);
+
     // The text cell (advance × font height, top-left at x, y) is filled with
     // BrushColor, then the glyphs are drawn in FontColor.
     void TextOut(int x, int y, const QString& text);
+
+    // One line of text centred in the box (x1, y1 included, x2, y2 not) and
+    // clipped to it, drawn as TextOut draws it.
+    void TextInBox(int x1, int y1, int x2, int y2, const QString& text);
 
     // The cell TextOut(x, y, text) would cover, in logical pixels.
     QRect TextRect(int x, int y, const QString& text) const;
@@ -70,6 +96,12 @@ private:
     // the part of each pixel; it is asked row by row, left to right.
     template <typename PartAt>
     void PaintShape(int x1, int y1, int x2, int y2, PartAt partAt);
+    // The same for a shape told by which device pixels lie inside it: the
+    // outline is those with a 4-neighbour outside.
+    template <typename Inside>
+    void PaintRegion(int x1, int y1, int x2, int y2, Inside inside);
+    void PutPixels(const std::vector<QPoint>& devicePixels, const QColor& color);
+    void DrawText(int x, int y, const QString& text, const QRect& deviceClip);
     // A logical box (edges included) in device pixels, and a device area back in
     // the logical pixels that cover it.
     QRect DeviceBox(const QRect& logical) const;

@@ -102,6 +102,13 @@ public:
             this->setAccessibleName(name);
     }
 
+    // What assistive technology says of the control besides its name.
+    void SetAccessibleDescription(const QString& description)
+    {
+        if (description != this->accessibleDescription())
+            this->setAccessibleDescription(description);
+    }
+
 protected:
     // A control that sizes itself (a label) keeps the real size it takes;
     // only its place follows the zoom.

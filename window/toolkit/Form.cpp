@@ -1,11 +1,14 @@
 #include "window/toolkit/Form.h"
 
 #include "form/Zoom.h"
+#include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
 #include "window/toolkit/FramePacer.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -36,9 +40,13 @@ QImage ClearImage(QSize size)
 
 }
 
-TForm::TForm(int clientWidth, int clientHeight)
-    : m_logicalClient(clientWidth, clientHeight)
+TForm::TForm(int clientWidth, int clientHeight, QWidget* owner, MonotonicClock clock)
+    : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags())
+    , m_clock(std::move(clock))
+    , m_logicalClient(clientWidth, clientHeight)
 {
+    if (owner)
+        setAttribute(Qt::WA_QuitOnClose, false);
     resize(clientWidth, clientHeight);
     // The paint covers all it is given (the window's colour, the surface over
     // it), so Qt need not fill the window's background first.
@@ -94,9 +102,62 @@ TMemo* TForm::MakeMemo(int left, int top, int width, int height, const QString& 
 
 TTimer* TForm::MakeTimer(int interval)
 {
-    auto* timer = new TTimer(this);
+    auto* timer = new TTimer(this, m_clock);
     timer->SetInterval(interval);
     return timer;
+}
+
+TButton* TForm::MakeButton(int left, int top, int width, int height, const QString& caption)
+{
+    auto* button = new TButton(this);
+    button->SetBounds(QRect(left, top, width, height));
+    button->SetCaption(caption);
+    return button;
+}
+
+TRadioButton* TForm::MakeRadioButton(int left, int top, int width, int height, const QString& caption)
+{
+    auto* button = new TRadioButton(this);
+    button->SetBounds(QRect(left, top, width, height));
+    button->SetCaption(caption);
+    return button;
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (OnClose)
+        Application::Dispatch(OnClose, this);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    std::optional<form::Key> key;
+    switch (event->key()) {
+    case Qt::Key_Space: key = form::Key::Space; break;
+    case Qt::Key_Home: key = form::Key::Home; break;
+    case Qt::Key_Left: key = form::Key::Left; break;
+    case Qt::Key_Right: key = form::Key::Right; break;
+    default: break;
+    }
+    if (!OnKeyDown || !key || !plain) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // Space toggles a run: once per press, not again while it is held.
+    if (*key == form::Key::Space && event->isAutoRepeat())
+        return;
+    const auto handler = OnKeyDown;
+    Application::Dispatch([&handler, key] { handler(*key); }, this);
 }
 
 // Until the real size is known to differ, the logical size it was set from
@@ -162,10 +223,34 @@ void TForm::SetZoom(std::optional<qreal> factor)
     resize(m_zoom.Size(logical));
 }
 
+void TForm::SetFixedClientSize(QSize logical)
+{
+    m_fixedClientSize = logical;
+    m_logicalClient = logical;
+    ApplyFixedSize();
+}
+
+void TForm::ApplyFixedSize()
+{
+    if (!m_fixedClientSize.isValid())
+        return;
+    if (m_fullScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(m_zoom.Size(m_fixedClientSize));
+    }
+}
+
 void TForm::SetFullScreen(bool fullScreen)
 {
     if (fullScreen == bool(windowState() & Qt::WindowFullScreen))
         return;
+    // A window manager keeps a window of a fixed size from covering the screen.
+    if (fullScreen && m_fixedClientSize.isValid()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
     FollowWindowState();
 }
@@ -236,6 +321,7 @@ void TForm::FollowWindowState()
         SetZoomTo({ m_windowZoom, {} });
         m_logicalClient = m_zoom.LogicalSize(size());
     }
+    ApplyFixedSize();
     m_leaveFullScreenKey->setEnabled(m_fullScreen);
 }
 
@@ -253,8 +339,10 @@ void TForm::SetZoomTo(const Zoom& zoom)
     const bool rescaled = zoom.Factor != m_zoom.Factor;
     const bool moved = zoom.Origin != m_zoom.Origin;
     m_zoom = zoom;
-    if (rescaled)
+    if (rescaled) {
         setFont(ZoomedFont(m_logicalFont, zoom.Factor, logicalDpiY()));
+        ApplyFixedSize();
+    }
     for (QObject* child : children()) {
         if (auto* control = dynamic_cast<ZoomedControl*>(child))
             control->FollowZoom();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "form/Key.h"
+#include "window/toolkit/Button.h"
 #include "window/toolkit/Canvas.h"
 #include "window/toolkit/Image.h"
 #include "window/toolkit/Label.h"
 #include "window/toolkit/Memo.h"
+#include "window/toolkit/MonotonicClock.h"
 #include "window/toolkit/SpeedButton.h"
 #include "window/toolkit/Timer.h"
 #include "window/toolkit/Zoom.h"
@@ -18,7 +21,9 @@
 #include <functional>
 #include <optional>
 
+class QCloseEvent;
 class QEvent;
+class QKeyEvent;
 class QShortcut;
 class QPaintEvent;
 class QResizeEvent;
@@ -49,11 +54,15 @@ class QResizeEvent;
 // the outer size in full screen sets that logical size and stays in full
 // screen. Where no window manager makes the window cover the screen, it stays
 // as it was, its logical window fitted into it.
+//
+// A form with an owner is a window of its own that goes with its owner: it is
+// destroyed with it, and closing it never ends the program.
 class TForm : public QWidget, public ZoomedArea {
     Q_OBJECT
 public:
-    // The client size the window's description gives it.
-    TForm(int clientWidth, int clientHeight);
+    // The client size the window's description gives it; its timers keep time
+    // by the clock (by default the monotonic one).
+    TForm(int clientWidth, int clientHeight, QWidget* owner = nullptr, MonotonicClock clock = {});
     ~TForm() override;
 
     TLabel* MakeLabel(int left, int top, const QString& caption);
@@ -61,6 +70,18 @@ public:
     TSpeedButton* MakeSpeedButton(int left, int top, int width, int height, bool enabled);
     TMemo* MakeMemo(int left, int top, int width, int height, const QString& text);
     TTimer* MakeTimer(int interval);
+    TButton* MakeButton(int left, int top, int width, int height, const QString& caption);
+    TRadioButton* MakeRadioButton(int left, int top, int width, int height, const QString& caption);
+
+    // Shows the window in front and makes it the active one; Close hides it,
+    // as its title bar's close button does, and tells OnClose.
+    void Show();
+    void Close() { close(); }
+    std::function<void()> OnClose;
+
+    // A key of form::Key that the focused control did not take, through
+    // Application::Dispatch.
+    std::function<void(form::Key)> OnKeyDown;
 
     TCanvas& Canvas();
     const QImage& Surface() const { return m_surface; }
@@ -85,6 +106,10 @@ public:
     void SetFullScreen(bool fullScreen);
     bool FullScreen() const { return m_fullScreen; }
 
+    // A window the user cannot resize: its client area stays this logical size
+    // at the zoom (in full screen the window takes the screen all the same).
+    void SetFixedClientSize(QSize logical);
+
     // Told when the pictures on the window were made anew, blank, at another
     // device pixel ratio; whoever drew on them draws again.
     std::function<void()> OnPicturesMadeAnew;
@@ -92,6 +117,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -106,11 +133,13 @@ private:
     void SetZoomTo(const Zoom& zoom);
     void ChooseWindowZoom();
     void CentreInFullScreen(QSize area);
+    void ApplyFixedSize();
     QMargins LogicalFrame() const;
     QSize LogicalClientSize() const;
     // The real area that shows a logical one of the surface.
     QRect RealArea(const QRect& logical) const;
 
+    MonotonicClock m_clock;
     QImage m_surface;
     TCanvas m_canvas { &m_surface };
     QFont m_logicalFont;
@@ -126,6 +155,7 @@ private:
     bool m_windowZoomChosen = false;
     bool m_windowZoomAwaitsFrame = true;
     bool m_fullScreen = false;
+    QSize m_fixedClientSize;
     QShortcut* m_fullScreenKey = nullptr;
     QShortcut* m_leaveFullScreenKey = nullptr;
 };

@@ -112,6 +112,10 @@ void TImage::mousePressEvent(QMouseEvent* event)
 
 void TImage::keyPressEvent(QKeyEvent* event)
 {
+    if (!Pressable()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     PressOnKey(event, [this] { Press(); });
 }
 

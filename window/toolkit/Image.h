@@ -20,8 +20,10 @@ class QPaintEvent;
 // Until then the widget paints nothing and what lies under it shows through.
 //
 // The picture is held at the screen's device pixel ratio times the window's
-// zoom; the canvas draws on it in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
-// on it counts as a press while it is in sight.
+// zoom; the canvas draws on it in logical pixels. Keyboard: it takes the focus
+// by Tab only, and Space or Enter on it counts as a press while it is in sight.
+// A picture with no OnMouseDown only shows something: it takes no key, and
+// assistive technology sees a graphic.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ public:
 
     // Any mouse button pressed anywhere on the widget.
     std::function<void()> OnMouseDown;
+    bool Pressable() const { return bool(OnMouseDown); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

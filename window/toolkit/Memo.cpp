@@ -35,6 +35,13 @@ void TMemo::AddLine(const std::string& utf8)
     AnnounceSoon();
 }
 
+void TMemo::SetReadOnly(bool readOnly)
+{
+    setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 // The notice stands beside the box, not in it, where a screen reader would
 // take it for part of the text.
 void TMemo::SetAnnounced()

@@ -23,6 +23,10 @@ public:
     void AddLine(const std::string& utf8) override;
     QString Text() const { return toPlainText(); }
 
+    // A read-only box still takes the keys of its caret, so that its text can
+    // be read a character or a line at a time.
+    void SetReadOnly(bool readOnly);
+
     // What is written into the box while it shows is read out by a screen
     // reader, wherever the focus is: its whole new text, once the event handler
     // that wrote it is over. A screen reader follows a text box's changes only

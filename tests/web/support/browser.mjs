@@ -240,6 +240,9 @@ export class Tab {
       ' ': { code: 'Space', keyCode: 32, text: ' ' },
       Enter: { code: 'Enter', keyCode: 13, text: '\r' },
       Escape: { code: 'Escape', keyCode: 27 },
+      Home: { code: 'Home', keyCode: 36 },
+      ArrowLeft: { code: 'ArrowLeft', keyCode: 37 },
+      ArrowRight: { code: 'ArrowRight', keyCode: 39 },
     };
     const { code, keyCode, text } = keys[key];
     const modifiers = shift ? 8 : 0;

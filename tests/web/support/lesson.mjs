@@ -35,6 +35,9 @@ export const Hints = {
   Unused: 'Nevyužito',
 };
 
+// The lesson's way into the next animation, a button with a caption.
+export const OpenAnimation = 'Další animace';
+
 // What the page shows, read from the page: control places in client
 // coordinates, rectangles in the viewport's.
 function readLesson() {
@@ -88,7 +91,8 @@ function readLesson() {
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
-    focused: active === document.body || !active ? null : (active.getAttribute('aria-label') ?? active.tagName),
+    focused: active === document.body || !active ? null
+      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement ? active.textContent : active.tagName)),
     errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
   };
 }
@@ -96,9 +100,10 @@ function readLesson() {
 export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false } = {}) {
+  // address: what follows the site's address, as "#algoritmus".
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, address = '' } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch({ app: app ? server.url : null });
+    const browser = await Browser.launch({ app: app ? server.url + address : null });
     let tab;
     if (app) {
       tab = await browser.appTab(server.url);
@@ -112,7 +117,7 @@ export class Lesson {
     if (app)
       await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
     else
-      await tab.goto(server.url);
+      await tab.goto(server.url + address);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
@@ -252,7 +257,10 @@ export class Lesson {
       const properties = {};
       for (const property of node.properties ?? [])
         properties[property.name] = property.value.value;
-      return { id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '', ...properties };
+      return {
+        id: node.nodeId, parent: node.parentId, role: node.role?.value, name: node.name?.value ?? '',
+        description: node.description?.value ?? '', ...properties,
+      };
     });
   }
 }

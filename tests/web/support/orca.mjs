@@ -3,11 +3,13 @@
 // server, so every utterance is logged and none is heard), inside the session
 // of with_accessibility_bus.sh. HM_KEEP_ORCA_LOG=1 keeps Orca's home with its log.
 
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { Lesson } from './lesson.mjs';
 
 const Launcher = join(dirname(fileURLToPath(import.meta.url)), '../../accessibility/orca_session.py');
 
@@ -69,4 +71,38 @@ export class Orca {
     if (!process.env.HM_KEEP_ORCA_LOG) rmSync(this.home, { recursive: true, force: true });
     this.text = () => said;
   }
+}
+
+// Orca, then the page in a visible app window beside it (Lesson.open's
+// options) with the keyboard on it.
+export async function openBesideOrca(options = {}) {
+  const orca = await Orca.start();
+  const lesson = await Lesson.open({ app: true, ...options });
+  // No window manager here: the keyboard goes where the X input focus is put.
+  const window = execFileSync('xdotool', ['search', '--sync', '--name', 'Hledání maxima'], { encoding: 'utf8' }).split('\n')[0];
+  execFileSync('xdotool', ['windowfocus', '--sync', window]);
+  return { orca, lesson };
+}
+
+// Both end, and what Orca said is printed.
+export async function closeBesideOrca({ orca, lesson } = {}) {
+  await lesson?.close();
+  await orca?.stop();
+  console.log(`Orca said:\n${orca?.spoken().map(said => `  ${said}`).join('\n')}`);
+}
+
+// A real key press, as xdotool names the key.
+export const key = name => execFileSync('xdotool', ['key', '--clearmodifiers', name]);
+
+// Real Tab presses until the control of that name has the focus, each time
+// waiting for the focus to move.
+export async function tabTo(lesson, name) {
+  for (let i = 0; i < 20; ++i) {
+    const before = (await lesson.read()).focused;
+    if (before === name)
+      return;
+    key('Tab');
+    await lesson.until(n => n.focused !== before, 5000);
+  }
+  throw new Error(`the focus never came to ${name}`);
 }

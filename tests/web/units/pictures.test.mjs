@@ -4,7 +4,10 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { ellipsePart, ellipseTest, penWidth, rectanglePart, snapToTwoColors } from '../../../web/page/toolkit/canvas.js';
+import {
+  arrowheadPixels, ellipsePart, ellipseTest, linePixels, penWidth, polygonTest, rectanglePart, regionPart, roundRectTest,
+  snapToTwoColors,
+} from '../../../web/page/toolkit/canvas.js';
 import { makeGlyph, renderButton } from '../../../web/page/toolkit/speedbutton.js';
 
 // The disc of a target: Ellipse(0, 0, 39, 39) on a 40 × 40 picture, at a pixel ratio.
@@ -55,6 +58,73 @@ describe('a rectangle', () => {
     assert.deepEqual([rectanglePart(box, 1, 0, 0), rectanglePart(box, 1, 39, 39), rectanglePart(box, 1, 1, 1), rectanglePart(box, 1, 40, 5)], [1, 1, 2, 0]);
     assert.deepEqual([rectanglePart(box, 2, 1, 1), rectanglePart(box, 2, 2, 2)], [1, 2]);
   });
+});
+
+// The flowchart's shapes, as the desktop's canvas draws them (its tests in
+// tests/toolkit/CanvasPixelRatioTest.cpp ask the same of the same shapes).
+describe('the flowchart\'s shapes at ratios 1 and 2', () => {
+  const device = (logical, scale) => Math.round(logical * scale);
+  const polygon = (points, scale) => {
+    const inside = polygonTest(points.map(([x, y]) => [device(x, scale), device(y, scale)]));
+    return (x, y) => regionPart(inside, x, y);
+  };
+
+  for (const scale of [1, 2]) {
+    test(`a four-cornered polygon covers the pixels of the same rectangle (ratio ${scale})`, () => {
+      const part = polygon([[4, 6], [40, 6], [40, 30], [4, 30]], scale);
+      const box = { left: device(4, scale), top: device(6, scale), right: device(40, scale), bottom: device(30, scale) };
+      for (let y = 0; y < device(48, scale); ++y)
+        for (let x = 0; x < device(48, scale); ++x)
+          assert.equal(part(x, y), rectanglePart(box, 1, x, y), `${x},${y}`);
+    });
+
+    test(`a diamond's outline is one device pixel down every column (ratio ${scale})`, () => {
+      const part = polygon([[24, 2], [46, 24], [24, 46], [2, 24]], scale);
+      assert.equal(part(device(24, scale), device(24, scale)), 2);
+      assert.equal(part(device(4, scale), device(4, scale)), 0);
+      for (const x of [device(13, scale), device(24, scale), device(35, scale)]) {
+        let y = 0;
+        while (part(x, y) === 0)
+          ++y;
+        assert.deepEqual([part(x, y), part(x, y + 1)], [1, 2], `column ${x}`);
+      }
+    });
+
+    test(`a rounded box has half circle ends and straight sides (ratio ${scale})`, () => {
+      const box = { left: device(2, scale), top: device(10, scale), right: device(46, scale), bottom: device(30, scale) };
+      const inside = roundRectTest(box, device(20, scale) / 2, device(20, scale) / 2);
+      const part = (x, y) => regionPart(inside, x, y);
+      const d = logical => device(logical, scale);
+      assert.equal(part(d(2), d(10)), 0, 'the corner is rounded off');
+      assert.deepEqual([part(d(2) - 1, d(20)), part(d(2), d(20)), part(d(2) + 1, d(20))], [0, 1, 2]);
+      assert.deepEqual([part(d(24), d(10)), part(d(24), d(10) + 1)], [1, 2]);
+      assert.deepEqual([part(d(24), d(30) - 1), part(d(24), d(30))], [1, 0]);
+    });
+
+    test(`a line is one device pixel wide and has both its ends (ratio ${scale})`, () => {
+      const d = logical => device(logical, scale);
+      const pixels = [...linePixels(d(5), d(5), d(30), d(5)), ...linePixels(d(30), d(5), d(30), d(40))];
+      const set = new Set(pixels.map(([x, y]) => `${x},${y}`));
+      assert.equal(set.size, (d(30) - d(5) + 1) + (d(40) - d(5)));
+      // Along the top, short of the corner, where the line turns down.
+      for (let x = d(5); x < d(30); ++x)
+        assert.ok(set.has(`${x},${d(5)}`) && !set.has(`${x},${d(5) + 1}`) && !set.has(`${x},${d(5) - 1}`), `column ${x}`);
+      assert.ok(set.has(`${d(30)},${d(40)}`) && !set.has(`${d(30)},${d(40) + 1}`));
+    });
+
+    test(`an arrowhead widens from its tip to a base of the half widths at the device's size (ratio ${scale})`, () => {
+      const d = logical => device(logical, scale);
+      const rows = d(8);
+      const pixels = arrowheadPixels(d(20), d(30), 0, 1, rows, d(4));
+      const width = y => pixels.filter(p => p[1] === y).length;
+      assert.equal(width(d(30)), 1);
+      assert.equal(width(d(30) + 1), 0);
+      assert.equal(width(d(30) - rows + 1), 2 * d(4) + 1);
+      assert.equal(width(d(30) - rows), 0);
+      for (const [x, y] of pixels)
+        assert.ok(pixels.some(([mx, my]) => my === y && mx === 2 * d(20) - x), `${x},${y} has its mirror image`);
+    });
+  }
 });
 
 describe('text is snapped to the brush and the font colour', () => {

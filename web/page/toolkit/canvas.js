@@ -7,6 +7,11 @@
 // - an ellipse covers the pixels whose centre lies in the ellipse inscribed in
 //   that box; those with a neighbour outside it (4 directions, up to the pen's
 //   width) are its outline;
+// - a rounded box and a polygon cover the pixels whose centre lies inside
+//   them (a polygon's corners land on device pixel edges), outlined as an
+//   ellipse is;
+// - a line covers Bresenham's pixels between the device pixels of its ends,
+//   both included, and an arrowhead grows from its tip row by row;
 // - a text's cell (advance × font height) is filled with the brush, then the
 //   glyphs are drawn in the font colour and every pixel of the cell is snapped
 //   to one of the two, since browsers draw text antialiased.
@@ -55,6 +60,83 @@ export function ellipsePart(inside, pen, x, y) {
       return 1;
   }
   return 2;
+}
+
+// The outline of a region: its pixels with a neighbour outside it.
+export function regionPart(inside, x, y) {
+  if (!inside(x, y))
+    return 0;
+  return !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1) ? 1 : 2;
+}
+
+// A box with its corners rounded by quarters of an rx × ry (radii) ellipse.
+export function roundRectTest(box, rx, ry) {
+  return (px, py) => {
+    const cx = px + 0.5;
+    const cy = py + 0.5;
+    if (cx < box.left || cx > box.right || cy < box.top || cy > box.bottom)
+      return false;
+    if (rx <= 0 || ry <= 0)
+      return true;
+    const ex = Math.min(Math.max(cx, box.left + rx), box.right - rx);
+    const ey = Math.min(Math.max(cy, box.top + ry), box.bottom - ry);
+    const dx = (cx - ex) / rx;
+    const dy = (cy - ey) / ry;
+    return dx * dx + dy * dy <= 1.0;
+  };
+}
+
+// Even-odd crossings of a ray to the right of the pixel's centre; corners as
+// [x, y] in device pixels.
+export function polygonTest(corners) {
+  return (px, py) => {
+    const cx = px + 0.5;
+    const cy = py + 0.5;
+    let inside = false;
+    for (let i = 0, j = corners.length - 1; i < corners.length; j = i++) {
+      const [ax, ay] = corners[i];
+      const [bx, by] = corners[j];
+      if ((ay > cy) !== (by > cy) && cx < ax + (cy - ay) * (bx - ax) / (by - ay))
+        inside = !inside;
+    }
+    return inside;
+  };
+}
+
+// The device pixels of a line between two device pixels, both ends included.
+export function linePixels(x, y, x2, y2) {
+  const pixels = [];
+  const dx = Math.abs(x2 - x);
+  const dy = -Math.abs(y2 - y);
+  const sx = x < x2 ? 1 : -1;
+  const sy = y < y2 ? 1 : -1;
+  let error = dx + dy;
+  for (;;) {
+    pixels.push([x, y]);
+    if (x === x2 && y === y2)
+      return pixels;
+    const twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+// An arrowhead's device pixels: row k behind the tip 2·w(k) + 1 wide, w
+// growing evenly to the half width.
+export function arrowheadPixels(tipX, tipY, dx, dy, rows, half) {
+  const pixels = [];
+  for (let k = 0; k < rows; ++k) {
+    const w = Math.floor((2 * k * half + rows) / (2 * rows));
+    for (let across = -w; across <= w; ++across)
+      pixels.push(dy !== 0 ? [tipX + across, tipY - k * dy] : [tipX - k * dx, tipY + across]);
+  }
+  return pixels;
 }
 
 function rgb(color) {
@@ -190,16 +272,88 @@ export class Picture {
     this.paint(box, (x, y) => ellipsePart(inside, width, x, y), pen, brush);
   }
 
+  roundRect(x1, y1, x2, y2, width, height, pen, brush) {
+    this.remember('roundRect', [x1, y1, x2, y2, width, height, pen, brush], false);
+    const box = orderedBox(x1, y1, x2, y2, this.scale);
+    const rx = Math.min(Math.round(Math.abs(width) * this.scale) / 2, (box.right - box.left) / 2);
+    const ry = Math.min(Math.round(Math.abs(height) * this.scale) / 2, (box.bottom - box.top) / 2);
+    const inside = roundRectTest(box, rx, ry);
+    this.paint(box, (x, y) => regionPart(inside, x, y), pen, brush);
+  }
+
+  // xy: the corners' x, y pairs in CSS pixels.
+  polygon(xy, pen, brush) {
+    this.remember('polygon', [xy, pen, brush], false);
+    if (xy.length < 6)
+      return;
+    const corners = [];
+    for (let k = 0; k < xy.length; k += 2)
+      corners.push([Math.round(xy[k] * this.scale), Math.round(xy[k + 1] * this.scale)]);
+    const xs = corners.map(c => c[0]);
+    const ys = corners.map(c => c[1]);
+    const box = { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs), bottom: Math.max(...ys) };
+    const inside = polygonTest(corners);
+    this.paint(box, (x, y) => regionPart(inside, x, y), pen, brush);
+  }
+
+  polyline(xy, pen) {
+    this.remember('polyline', [xy, pen], false);
+    const pixels = [];
+    const device = k => Math.round(xy[k] * this.scale);
+    for (let k = 2; k + 1 < xy.length; k += 2)
+      pixels.push(...linePixels(device(k - 2), device(k - 1), device(k), device(k + 1)));
+    this.put(pixels, pen);
+  }
+
+  arrowhead(x, y, dx, dy, length, halfWidth, pen) {
+    this.remember('arrowhead', [x, y, dx, dy, length, halfWidth, pen], false);
+    const s = this.scale;
+    this.put(arrowheadPixels(Math.round(x * s), Math.round(y * s), dx, dy, Math.round(length * s), Math.round(halfWidth * s)), pen);
+  }
+
+  // Device pixels in one colour.
+  put(pixels, color) {
+    if (pixels.length === 0)
+      return;
+    const xs = pixels.map(p => p[0]);
+    const ys = pixels.map(p => p[1]);
+    const box = { left: Math.min(...xs), top: Math.min(...ys), right: Math.max(...xs) + 1, bottom: Math.max(...ys) + 1 };
+    const wanted = new Set(pixels.map(([px, py]) => py * 65536 + px));
+    this.paint(box, (px, py) => (wanted.has(py * 65536 + px) ? 1 : 0), color, color);
+  }
+
   textOut(x, y, text, family, pixelSize, color, brush) {
     this.remember('textOut', [x, y, text, family, pixelSize, color, brush], false);
+    this.drawText(x, y, text, family, pixelSize, color, brush, null);
+  }
+
+  // Centred in the box, clipped to it.
+  textInBox(x1, y1, x2, y2, text, family, pixelSize, color, brush) {
+    this.remember('textInBox', [x1, y1, x2, y2, text, family, pixelSize, color, brush], false);
+    const cell = this.measure(text, family, pixelSize);
+    const x = x1 + Math.trunc((x2 - x1 - cell.width) / 2);
+    const y = y1 + Math.trunc((y2 - y1 - cell.height) / 2);
+    this.drawText(x, y, text, family, pixelSize, color, brush, orderedBox(x1, y1, x2, y2, this.scale));
+  }
+
+  // The cell is measured at the font's own size, as the desktop measures it.
+  measure(text, family, pixelSize) {
     const context = this.context;
-    // The cell is measured at the font's own size, as the desktop measures it.
     context.font = `${pixelSize}px ${family}`;
     const metrics = context.measureText(text);
     const ascent = Math.round(metrics.fontBoundingBoxAscent);
-    const cellWidth = Math.round(metrics.width);
-    const cellHeight = ascent + Math.round(metrics.fontBoundingBoxDescent);
-    const area = this.clipped(orderedBox(x, y, x + cellWidth, y + cellHeight, this.scale));
+    return { width: Math.round(metrics.width), ascent, height: ascent + Math.round(metrics.fontBoundingBoxDescent) };
+  }
+
+  drawText(x, y, text, family, pixelSize, color, brush, clip) {
+    const context = this.context;
+    const { width: cellWidth, ascent, height: cellHeight } = this.measure(text, family, pixelSize);
+    let box = orderedBox(x, y, x + cellWidth, y + cellHeight, this.scale);
+    if (clip) {
+      box = { left: Math.max(box.left, clip.left), top: Math.max(box.top, clip.top),
+        right: Math.min(box.right, clip.right), bottom: Math.min(box.bottom, clip.bottom) };
+    }
+    const area = this.clipped(box);
     if (!area)
       return;
     const width = area.right - area.left;

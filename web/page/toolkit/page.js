@@ -45,7 +45,11 @@ class Announcements {
 }
 
 // As the C++ side numbers them (web/toolkit/Page.h).
-const Kind = { Label: 1, Memo: 2, Button: 3, Image: 4, WindowCanvas: 5 };
+const Kind = { Label: 1, Memo: 2, Button: 3, Image: 4, WindowCanvas: 5, PushButton: 6, RadioButton: 7 };
+
+// The keys a window takes when the focused control leaves them, numbered as
+// form::Key (form/Key.h).
+const WindowKeys = new Map([[' ', 0], ['Home', 1], ['ArrowLeft', 2], ['ArrowRight', 3]]);
 
 // The text boxes are windows of their own on the desktop and lie above all else.
 const MemoLayer = 1000;
@@ -56,7 +60,7 @@ const BrowserClock = {
   clearTimeout: handle => clearTimeout(handle),
 };
 
-const KeyboardKeys = new Set(['Tab', ' ', 'Enter', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
+const KeyboardKeys = new Set(['Tab', ' ', 'Enter', 'Home', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
 
 export class Page {
   constructor(document) {
@@ -70,8 +74,11 @@ export class Page {
     this.queue = new InputQueue(this.errorBox);
     this.timers = new Scheduler(BrowserClock, id => this.module._hm_timer(id));
     this.controls = new Map();
+    this.forms = new Map();
+    this.mainForm = null;
+    this.current = null;
+    this.addressOpeners = new Map();
     this.filesBeforeCreate = [];
-    this.chain = [];
     this.stacked = 0;
     this.ratio = window.devicePixelRatio || 1;
     this.lastPicture = { url: '', reason: '' };
@@ -95,9 +102,106 @@ export class Page {
   async run() {
     this.timers.begin();
     await this.errorBox.closed;
+    // A window the address asks for takes the frame before the page shows.
+    this.followAddress();
+    await this.queue.tail;
+    await this.errorBox.closed;
     this.window.classList.remove('unshown');
-    if (!this.window.contains(this.document.activeElement) && this.chain.length > 0)
-      this.focus(this.chain[0]);
+    if (!this.window.contains(this.document.activeElement) && this.current.chain.length > 0)
+      this.focus(this.current.chain[0]);
+  }
+
+  // --- Windows -------------------------------------------------------------
+
+  // The first window shows in the page's frame from the start, in its client
+  // area; another has a client area of its own, hidden until it is shown.
+  createForm(id) {
+    let client = this.client;
+    if (this.mainForm) {
+      client = this.document.createElement('div');
+      client.className = 'client';
+      client.id = `client-${id}`;
+      client.hidden = true;
+      this.window.append(client);
+    }
+    const form = { id, client, caption: '', size: null, chain: [], lastFocus: null, address: null, back: 0, takesKeys: false };
+    this.forms.set(id, form);
+    if (!this.mainForm)
+      this.mainForm = this.current = form;
+  }
+
+  adopt(formId, id) {
+    const form = this.forms.get(formId);
+    const control = this.control(id);
+    control.form = form;
+    form.client.append(control.element);
+    if (control.kind === Kind.WindowCanvas)
+      form.surface = control;
+  }
+
+  // The window takes the frame: its caption and size, the focus it had when it
+  // last showed, the address it goes by.
+  showForm(formId, takesKeys) {
+    const form = this.forms.get(formId);
+    form.takesKeys = takesKeys;
+    // A window that takes the arrows, Home and Space for itself is an
+    // application to a screen reader: in it, once in focus mode, the screen
+    // reader leaves those keys to the window wherever the focus goes.
+    if (takesKeys) {
+      form.client.setAttribute('role', 'application');
+      form.client.setAttribute('aria-label', form.caption);
+    }
+    if (form === this.current)
+      return;
+    const leaving = this.current;
+    if (leaving.client.contains(this.document.activeElement))
+      leaving.lastFocus = this.document.activeElement;
+    leaving.client.hidden = true;
+    form.client.hidden = false;
+    this.current = form;
+    this.caption.textContent = form.caption;
+    if (form.size)
+      this.applyWindowSize(form);
+    if (form.lastFocus && form.client.contains(form.lastFocus))
+      form.lastFocus.focus({ preventScroll: true });
+    this.showAddress();
+  }
+
+  closeForm(formId) {
+    if (this.current.id === formId && this.current !== this.mainForm)
+      this.showForm(this.mainForm.id, this.mainForm.takesKeys);
+  }
+
+  // --- The address ---------------------------------------------------------
+
+  setAddressOpener(address, buttonId) {
+    this.addressOpeners.set(address, buttonId);
+  }
+
+  setFormAddress(formId, address, backButtonId) {
+    const form = this.forms.get(formId);
+    form.address = address;
+    form.back = backButtonId;
+  }
+
+  showAddress() {
+    const wanted = this.current.address ? `#${this.current.address}` : '';
+    if (location.hash === wanted)
+      return;
+    history.replaceState(history.state, '', wanted || location.pathname + location.search);
+  }
+
+  // The address names a window: the button that gets there is pressed, as the
+  // pupil would press it.
+  followAddress() {
+    const address = decodeURIComponent(location.hash.slice(1));
+    if (address === (this.current.address ?? ''))
+      return;
+    if (this.current.address && this.current.back)
+      this.click(this.control(this.current.back), false);
+    const opener = this.addressOpeners.get(address);
+    if (opener)
+      this.click(this.control(opener), false);
   }
 
   // --- Controls ------------------------------------------------------------
@@ -136,6 +240,25 @@ export class Page {
       control.element = doc.createElement('canvas');
       control.element.className = 'surface';
       control.element.setAttribute('aria-hidden', 'true');
+      break;
+    case Kind.PushButton:
+      control.element = doc.createElement('button');
+      control.element.type = 'button';
+      control.element.className = 'push';
+      control.element.addEventListener('click', event => this.click(control, event.detail === 0));
+      break;
+    case Kind.RadioButton:
+      // Not the browser's own radio button, which checks itself: which of a
+      // group is checked is the C++ side's to say, a click only asks.
+      control.element = doc.createElement('div');
+      control.element.className = 'radio';
+      control.element.setAttribute('role', 'radio');
+      control.element.tabIndex = 0;
+      control.caption = doc.createElement('span');
+      control.element.append(doc.createElement('span'), control.caption);
+      control.element.firstChild.className = 'dot';
+      control.element.firstChild.setAttribute('aria-hidden', 'true');
+      control.element.addEventListener('click', () => this.click(control, false));
       break;
     }
     control.element.id = `control-${id}`;
@@ -178,8 +301,16 @@ export class Page {
     if (control.kind === Kind.Memo)
       control.element.value = text;
     else
-      control.element.textContent = text;
+      (control.caption ?? control.element).textContent = text;
     this.announceSoon(control);
+  }
+
+  setReadOnly(id, readOnly) {
+    this.control(id).element.readOnly = readOnly;
+  }
+
+  setChecked(id, checked) {
+    this.control(id).element.setAttribute('aria-checked', String(checked));
   }
 
   addLine(id, line) {
@@ -198,6 +329,10 @@ export class Page {
 
   setAccessibleName(id, name) {
     this.control(id).element.setAttribute('aria-label', name);
+  }
+
+  setAccessibleDescription(id, description) {
+    this.control(id).element.setAttribute('aria-description', description);
   }
 
   // A label that names a control becomes its <label>.
@@ -246,30 +381,43 @@ export class Page {
     });
   }
 
-  // The tab keeps the page's own title; the caption is the lesson window's.
-  setCaption(caption) {
-    this.caption.textContent = caption;
+  // The tab keeps the page's own title; the caption is the window's that shows.
+  setCaption(formId, caption) {
+    const form = this.forms.get(formId);
+    form.caption = caption;
+    if (form === this.current)
+      this.caption.textContent = caption;
   }
 
-  setWindowSize(width, height, captionBarHeight) {
+  setWindowSize(formId, width, height, captionBarHeight) {
+    const form = this.forms.get(formId);
+    form.size = { width, height, captionBarHeight };
+    if (form === this.current)
+      this.applyWindowSize(form);
+    form.client.style.top = `${captionBarHeight}px`;
+    form.client.style.height = `${height - captionBarHeight}px`;
+    form.surface?.picture?.growTo(width, height - captionBarHeight);
+  }
+
+  applyWindowSize(form) {
+    const { width, height, captionBarHeight } = form.size;
     this.window.style.width = `${width}px`;
     this.window.style.height = `${height}px`;
     this.caption.style.height = `${captionBarHeight}px`;
     this.caption.style.lineHeight = `${captionBarHeight}px`;
-    this.client.style.top = `${captionBarHeight}px`;
-    this.client.style.height = `${height - captionBarHeight}px`;
-    this.clientSize = { width, height: height - captionBarHeight };
-    for (const control of this.controls.values()) {
-      if (control.picture && control.kind === Kind.WindowCanvas)
-        control.picture.growTo(this.clientSize.width, this.clientSize.height);
-    }
   }
 
-  // The tab chain; the page's order of controls follows it, the stacking does not.
-  setTabChain(ids) {
-    this.chain = ids;
-    for (const id of ids)
-      this.client.append(this.control(id).element);
+  // The tab chain; the page's order of controls follows it, the stacking does
+  // not. A graphic in it takes the focus from Tab.
+  setTabChain(formId, ids) {
+    const form = this.forms.get(formId);
+    form.chain = ids;
+    for (const id of ids) {
+      const control = this.control(id);
+      form.client.append(control.element);
+      if (control.graphic)
+        control.element.tabIndex = 0;
+    }
   }
 
   // --- Buttons -------------------------------------------------------------
@@ -337,14 +485,44 @@ export class Page {
     this.control(id).picture.textOut(x, y, text, family, pixelSize, color, brush);
   }
 
+  textInBox(id, x1, y1, x2, y2, text, family, pixelSize, color, brush) {
+    this.control(id).picture.textInBox(x1, y1, x2, y2, text, family, pixelSize, color, brush);
+  }
+
+  roundRect(id, x1, y1, x2, y2, width, height, pen, brush) {
+    this.control(id).picture.roundRect(x1, y1, x2, y2, width, height, pen, brush);
+  }
+
+  polygon(id, xy, pen, brush) {
+    this.control(id).picture.polygon(xy, pen, brush);
+  }
+
+  polyline(id, xy, pen) {
+    this.control(id).picture.polyline(xy, pen);
+  }
+
+  arrowhead(id, x, y, dx, dy, length, halfWidth, pen) {
+    this.control(id).picture.arrowhead(x, y, dx, dy, length, halfWidth, pen);
+  }
+
   // A target out of sight leaves the tab chain and the accessibility tree.
   // The mark is not told: a screen reader would say it, and its going a second
   // after the choice, over the warning or the verdict.
   setTargetState(id, inSight, marked) {
-    const element = this.control(id).element;
+    const control = this.control(id);
+    const element = control.element;
     element.tabIndex = inSight ? 0 : -1;
     element.setAttribute('aria-hidden', String(!inSight));
     element.dataset.marked = String(marked);
+  }
+
+  // A picture that only shows something: an image to assistive technology,
+  // which leaves Space to its window.
+  setGraphic(id) {
+    const control = this.control(id);
+    control.graphic = true;
+    control.element.setAttribute('role', 'img');
+    control.element.removeAttribute('aria-hidden');
   }
 
   // --- Focus ---------------------------------------------------------------
@@ -399,12 +577,13 @@ export class Page {
 
   listen() {
     const doc = this.document;
-    // Space or Enter presses a focused button or target, once per press.
-    this.client.addEventListener('keydown', event => {
+    // Space or Enter presses a focused picture button, target or radio button, once per press.
+    this.window.addEventListener('keydown', event => {
       if ((event.key !== ' ' && event.key !== 'Enter') || event.ctrlKey || event.altKey || event.metaKey)
         return;
       const control = this.controlOf(event.target);
-      if (!control || (control.kind !== Kind.Button && control.kind !== Kind.Image))
+      const pressed = [Kind.Button, Kind.Image, Kind.RadioButton];
+      if (!control || !pressed.includes(control.kind) || control.graphic)
         return;
       event.preventDefault();
       if (event.repeat)
@@ -414,6 +593,25 @@ export class Page {
       else
         this.click(control, true);
     });
+    // The keys a window takes for itself, where the focused control leaves
+    // them: a text box keeps its caret keys, a button or a switch Space.
+    this.window.addEventListener('keydown', event => {
+      const key = WindowKeys.get(event.key);
+      if (key === undefined || event.defaultPrevented || !this.current.takesKeys
+        || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey)
+        return;
+      const target = event.target;
+      if (target instanceof HTMLTextAreaElement && (key !== 0 || !target.readOnly))
+        return;
+      if (key === 0 && target instanceof HTMLButtonElement)
+        return;
+      event.preventDefault();
+      if (key === 0 && event.repeat)
+        return;
+      const form = this.current;
+      this.queue.post(() => this.module._hm_key(form.id, key));
+    });
+    window.addEventListener('hashchange', () => this.followAddress());
     // A press on the bare window leaves the focus where it is, as in a desktop
     // window; only the text boxes take it from the mouse.
     this.window.addEventListener('mousedown', event => {

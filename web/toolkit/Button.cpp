@@ -1,0 +1,40 @@
+#include "web/toolkit/Button.h"
+
+#include "web/toolkit/Application.h"
+#include "web/toolkit/Page.h"
+
+TButton::TButton(int left, int top, int width, int height, const std::string& caption)
+    : TButton(PagePushButton, left, top, width, height, caption)
+{
+}
+
+TButton::TButton(int pageKind, int left, int top, int width, int height, const std::string& caption)
+    : TControl(pageKind, left, top, width, height)
+{
+    SetCaption(caption);
+}
+
+void TButton::SetCaption(const std::string& caption)
+{
+    hm_page_set_text(Id(), caption.c_str());
+}
+
+void TButton::PageClick(bool)
+{
+    const auto handler = OnClick;
+    Application::Dispatch(handler, this);
+}
+
+TRadioButton::TRadioButton(int left, int top, int width, int height, const std::string& caption)
+    : TButton(PageRadioButton, left, top, width, height, caption)
+{
+    hm_page_set_checked(Id(), m_checked);
+}
+
+void TRadioButton::SetChecked(bool checked)
+{
+    if (checked == m_checked)
+        return;
+    m_checked = checked;
+    hm_page_set_checked(Id(), m_checked);
+}
