@@ -1,4 +1,4 @@
-#include "WindowFixture.h"
+#include "AnimationFixture.h"
 
 #include "window/toolkit/Colors.h"
 #include "window/toolkit/FocusRing.h"
@@ -352,6 +352,29 @@ TEST_F(Zoomed, AWindowDrawnAtZoom1AndScaledFailsTheChecks)
             const QImage cut = scaled.copy(QRect(at, DeviceSize(QSize(40, 40), zoom)));
             EXPECT_NE(Joined(DiscFaults(cut, DiscFill, zoom, LogicalCell(i))), "") << "disc " << i << " of the window";
         }
+    }
+}
+
+// The next animation's window zooms as the lesson's does: in full screen its
+// discs, drawn anew at the zoom, are whole discs on the window's colour.
+using ZoomedAnimation = AnimationTest;
+
+TEST_F(ZoomedAnimation, InFullScreenItsPicturesAreDrawnAnewAtTheZoom)
+{
+    Open();
+    Click(view->ForwardButton);
+    Click(view->ForwardButton);
+    view->SetFullScreen(true);
+    QTRY_COMPARE_WITH_TIMEOUT(view->size(), QSize(1920, 1080), 5000);
+    EXPECT_EQ(view->CurrentZoom().Factor, 1.8);
+    EXPECT_EQ(view->Flowchart->PixelRatio(), 1.8);
+    const int best = Player().Current().BestDisc;
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        TImage* disc = view->Discs()[i];
+        ASSERT_EQ(disc->PixelRatio(), 1.8);
+        const QRect cell = disc->Canvas().TextRect(10, 10, QString::number(state.Numbers[i]));
+        EXPECT_EQ(Joined(DiscFaults(disc->Picture(), i == best ? MarkFill : DiscFill, 1.8, cell)), "");
     }
 }
 

@@ -309,8 +309,9 @@ void TForm::FollowWindowState()
     if (fullScreen == m_fullScreen)
         return;
     if (fullScreen) {
-        // The logical window as the program last sized it, frame included.
-        const QSize logical = m_outerSize.isValid() ? m_outerSize : QSize(Width(), Height());
+        // The logical window as the program last sized it, frame included; a
+        // window never sized so shows its logical client area.
+        const QSize logical = m_outerSize.isValid() ? m_outerSize : LogicalClientSize();
         m_fullScreen = true;
         m_logicalClient = logical;
         // The window is given its screen's size soon; it is zoomed for what it

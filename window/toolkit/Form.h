@@ -48,7 +48,8 @@ class QResizeEvent;
 // size with the real frame around it.
 //
 // F11 toggles full screen, and Esc leaves it. In full screen the window shows
-// its logical window of the outer size last set, frame and all, as large as it
+// its logical window of the outer size last set, frame and all (or its logical
+// client area, if no outer size was ever set), as large as it
 // fits the window (or at the user's zoom), in the middle; the band around it
 // is the window's colour, and nothing of the controls shows there. Setting
 // the outer size in full screen sets that logical size and stays in full
