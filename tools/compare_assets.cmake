@@ -14,10 +14,12 @@ foreach(var GENERATOR OUT_DIR SOURCE_ROOT MODE)
 endforeach()
 
 # Where each kind of generated file is committed, relative to SOURCE_ROOT:
-# the button pictures beside the lesson, the icons with the window's resources.
+# the button pictures beside the lesson, the icons with the window's resources,
+# the installed page's icons with the page.
 set(homes
-  "*.bmp"       assets
-  "icon-*.png"  window/resources)
+  "*.bmp"           assets
+  "icon-*.png"      window/resources
+  "app-icon-*.png"  web/page)
 
 # Start from an empty folder so a file the generator no longer writes cannot
 # pass by matching a stale copy from an earlier run.

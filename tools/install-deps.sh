@@ -8,8 +8,9 @@ set -euo pipefail
 build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
 # dpkg-shlibdeps for the package's dependencies; CPack finds the binaries with file.
 packing=(dpkg-dev file)
-# emscripten brings node, clang and binaryen with it; the page is served by Python.
-web=(cmake make emscripten python3 fonts-liberation2)
+# emscripten brings node, clang and binaryen with it; the page is served by
+# Python, and its fonts are cut down by Debian's fonttools (WOFF2 needs brotli).
+web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools python3-brotli)
 # Screens for the real window: Xvfb, openbox where a test needs a window
 # manager, Weston for a headless Wayland compositor, with qt6-wayland for the
 # lesson as a Wayland client and xwayland for it as an X client there
@@ -20,9 +21,11 @@ web=(cmake make emscripten python3 fonts-liberation2)
 # The stress tools: clang with libFuzzer and its sanitizer runtimes for the
 # picture fuzzer, the XTEST headers for the soak's real pointer.
 # The animation's listings are compiled by Free Pascal and run by Python.
+# The page is also tried in Firefox, and served by Apache and nginx as the
+# README tells (their binaries and modules; media-types for Apache's types).
 tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
   dbus at-spi2-core python3-pyatspi xdotool orca clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
-  fp-compiler python3 qt6-wayland xwayland)
+  fp-compiler python3 qt6-wayland xwayland firefox-esr apache2-bin media-types nginx)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { Colors, Hints, Lesson, Texts } from './support/lesson.mjs';
-import { lookAtTarget, referenceInks } from './support/pixels.mjs';
+import { CreditCellPixels, creditLineInk, lookAtTarget, referenceInks } from './support/pixels.mjs';
 
 // Every title the tab shows, from the first byte of the page on.
 const WatchTitles = `
@@ -87,22 +87,10 @@ describe('the lesson as it opens', () => {
     await lesson.tab.waitFor(`true`);
     await new Promise(resolve => setTimeout(resolve, 2200));
     const screen = await lesson.screen();
-    let white = 0, ink = 0;
-    for (let k = 1; k <= 20; ++k) {
-      const [x, y] = screen.device(605 + 8 * k, 552);
-      for (let dy = 0; dy < 12; ++dy) {
-        for (let dx = 0; dx < 7; ++dx) {
-          const color = screen.at(x + dx, y + dy);
-          if (color === 0xffffff)
-            ++white;
-          else if ((color & 0x00ffff) === 0)
-            ++ink;
-        }
-      }
-    }
-    assert.ok(white > 20 * 7 * 12 * 0.6, `${white} white pixels in the line`);
+    const { white, ink } = creditLineInk(screen);
+    assert.ok(white > CreditCellPixels * 0.6, `${white} white pixels in the line`);
     assert.ok(ink > 100, `${ink} pixels of red or black ink`);
-    assert.equal(white + ink, 20 * 7 * 12, 'nothing but white cells and the ink of a shade of red');
+    assert.equal(white + ink, CreditCellPixels, 'nothing but white cells and the ink of a shade of red');
   });
 
   test('nothing went wrong in the page', () => {

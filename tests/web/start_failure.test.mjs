@@ -86,7 +86,7 @@ describe('a page that cannot start', () => {
   // parts removed from the site | the files the message must name
   const cases = [
     { without: ['lesson.wasm'], names: ['lesson.wasm'] },
-    { without: ['fonts'], names: ['fonts/LiberationSans-Regular.ttf', 'fonts/LiberationSans-Bold.ttf', 'fonts/LiberationMono-Regular.ttf'] },
+    { without: ['fonts'], names: ['fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2', 'fonts/LiberationMono-Regular.woff2'] },
     { without: ['main.js'], names: ['main.js'] },
     { without: ['toolkit/canvas.js'], names: ['toolkit/canvas.js'] },
     { without: ['lesson.js'], names: ['lesson.js'] },

@@ -11,6 +11,8 @@ constexpr Rgba DarkRed { 160, 0, 0 };
 constexpr Rgba Black { 0, 0, 0 };
 constexpr Rgba PaleYellow { 250, 250, 170 };
 constexpr Rgba Clear { 0, 0, 0, 0 };
+// clBtnFace, as the lesson's window has it.
+constexpr Rgba BtnFace { 239, 239, 239 };
 
 // Samples per pixel along each axis.  Small icons take one sample, at the
 // pixel's centre, so their outlines are crisp pixel lines rather than grey
@@ -111,4 +113,23 @@ Raster DrawAppIcon(int size)
             icon.Set(x, y, Rgba { mean(red), mean(green), mean(blue), alpha });
         }
     return icon;
+}
+
+Raster DrawMaskableAppIcon(int size)
+{
+    // The disc's radius is 31/64 of the drawing's side; a drawing 13/16 of the
+    // icon's side puts it at 39 % of the icon's, inside the kept 40 %.
+    const int inner = size * 13 / 16;
+    const int offset = (size - inner) / 2;
+    const Raster icon = DrawAppIcon(inner);
+    Raster maskable(size, size, BtnFace);
+    for (int y = 0; y < inner; ++y)
+        for (int x = 0; x < inner; ++x) {
+            const Rgba colour = icon.At(x, y);
+            const auto over = [&colour](std::uint8_t front, std::uint8_t back) {
+                return static_cast<std::uint8_t>((front * colour.A + back * (255 - colour.A) + 127) / 255);
+            };
+            maskable.Set(offset + x, offset + y, Rgba { over(colour.R, BtnFace.R), over(colour.G, BtnFace.G), over(colour.B, BtnFace.B) });
+        }
+    return maskable;
 }

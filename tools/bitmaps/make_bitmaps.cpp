@@ -1,6 +1,6 @@
 // Draws the five button pictures (24-bit Windows BMP) and the lesson's icon
-// in every size of the desktop's icon theme (PNG, icon-<size>.png) into the
-// folder given as the only argument.
+// in every size of the desktop's icon theme (PNG, icon-<size>.png) and the
+// page's app icons (app-icon-*.png) into the folder given as the only argument.
 //
 // The pictures are committed to the repository; this program exists so that
 // they can be changed and reproduced exactly (the assets_match_generator test
@@ -51,5 +51,9 @@ int main(int argc, char* argv[])
         ok = WriteFile(folder / name, EncodeBmp(picture)) && ok;
     for (const int size : AppIconSizes)
         ok = WriteFile(folder / ("icon-" + std::to_string(size) + ".png"), EncodePng(DrawAppIcon(size))) && ok;
+    ok = WriteFile(folder / ("app-icon-" + std::to_string(WebAppIconSize) + ".png"), EncodePng(DrawAppIcon(WebAppIconSize))) && ok;
+    ok = WriteFile(folder / ("app-icon-maskable-" + std::to_string(WebAppMaskableIconSize) + ".png"),
+             EncodePng(DrawMaskableAppIcon(WebAppMaskableIconSize)))
+        && ok;
     return ok ? 0 : 1;
 }

@@ -1,107 +1,186 @@
-// Measures the built page against its goals: the compressed size of what it
-// transfers (fonts apart), the time to its first frame on the loopback
-// address, the length of a passing run against 2465 × 5 ms, and the CPU its
-// renderer uses during the run. Not a test: it reports.
+// Measures the built page against its goals, beside a blank page from the same
+// server, and beside another build of the site when one is named (before and
+// after a change, in one run): what the site weighs, every file counted; the
+// first contentful paint of a cold load and of a repeat visit (served by the
+// service worker, where the site has one); the length of a passing run against
+// 2465 × 5 ms; and the CPU its renderer uses during the run, beside the floor:
+// a blank page that only moves a square every 5 ms. Not a test: it reports.
 //
-//   HM_SITE_DIR=build-web/site node tools/web/measure.mjs
+//   HM_SITE_DIR=build-web/site [HM_BEFORE_SITE_DIR=other/site] node tools/web/measure.mjs
 
-import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { join, relative } from 'node:path';
+import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-import { Hints, Lesson, Texts } from '../../tests/web/support/lesson.mjs';
 import { Browser } from '../../tests/web/support/browser.mjs';
-import { SiteDir } from '../../tests/web/support/server.mjs';
+import { Hints, KeptCaches, Lesson, Texts } from '../../tests/web/support/lesson.mjs';
+import { Server, SiteDir } from '../../tests/web/support/server.mjs';
 
-function files(directory) {
+const Repeats = Number(process.env.HM_MEASURE_REPEATS || 5);
+
+const sites = [{ name: 'after', directory: SiteDir }];
+if (process.env.HM_BEFORE_SITE_DIR)
+  sites.unshift({ name: 'before', directory: process.env.HM_BEFORE_SITE_DIR });
+
+function filesOf(directory) {
   return readdirSync(directory).flatMap(name => {
     const path = join(directory, name);
-    return statSync(path).isDirectory() ? files(path) : [path];
+    return statSync(path).isDirectory() ? filesOf(path) : [path];
   });
 }
 
-let plain = 0, compressed = 0, fonts = 0;
-for (const path of files(SiteDir)) {
-  const bytes = readFileSync(path);
-  if (relative(SiteDir, path).startsWith('fonts/')) {
-    fonts += bytes.length;
-    continue;
-  }
-  plain += bytes.length;
-  compressed += gzipSync(bytes, { level: 9 }).length;
-}
-console.log(`size: ${(compressed / 1024).toFixed(1)} KB gzip (${(plain / 1024).toFixed(1)} KB plain) without fonts; fonts ${(fonts / 1024).toFixed(0)} KB`);
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const spread = values => `median ${median(values).toFixed(0)} ms (min ${Math.min(...values).toFixed(0)}, max ${Math.max(...values).toFixed(0)}; ${values.length} loads)`;
 
-// The first frame that shows the lesson: the window shows once its creation
-// handler has ended; the frame after that is the first one with the lesson in it.
-const watchFirstFrame = `new MutationObserver((records, observer) => {
-  const window = document.getElementById('window');
-  if (window && !window.classList.contains('unshown')) {
+for (const site of sites) {
+  let plain = 0, compressed = 0, count = 0;
+  for (const path of filesOf(site.directory)) {
+    const bytes = readFileSync(path);
+    plain += bytes.length;
+    compressed += gzipSync(bytes, { level: 9 }).length;
+    ++count;
+  }
+  console.log(`${site.name}: size ${(plain / 1024).toFixed(1)} KB in ${count} files, every file counted (${(compressed / 1024).toFixed(1)} KB gzip)`);
+}
+
+// One server for all: the blank page at its root, each site in a folder of
+// its own, so that the blank page is outside every site's service worker.
+const root = mkdtempSync(join(tmpdir(), 'hm-measure-'));
+writeFileSync(join(root, 'blank.html'), '<!DOCTYPE html><html lang="cs"><meta charset="utf-8"><title>Hledání maxima</title><p>Hledání maxima</p></html>\n');
+for (const site of sites)
+  cpSync(site.directory, join(root, site.name), { recursive: true });
+const server = await Server.start(root);
+
+const FirstPaint = `new Promise(resolve => {
+  const found = () => performance.getEntriesByName('first-contentful-paint')[0];
+  if (found())
+    return resolve(found().startTime);
+  new PerformanceObserver((list, observer) => {
+    if (!found())
+      return;
     observer.disconnect();
-    requestAnimationFrame(() => { globalThis.firstFrameAt = performance.now(); });
-  }
-}).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });`;
-const firstFrames = [];
-for (let i = 0; i < 5; ++i) {
-  const lesson = await Lesson.open({ beforeLoad: tab => tab.send('Page.addScriptToEvaluateOnNewDocument', { source: watchFirstFrame }) });
-  firstFrames.push(await lesson.tab.waitFor('globalThis.firstFrameAt'));
-  await lesson.close();
-}
-console.log(`first frame with the lesson: ${firstFrames.map(ms => `${ms.toFixed(0)} ms`).join(', ')} after navigation`);
+    resolve(found().startTime);
+  }).observe({ type: 'paint', buffered: true });
+})`;
+const ServedByWorker = `performance.getEntriesByType('navigation')[0].workerStart > 0`;
 
-const lesson = await Lesson.open();
-const cpu = async () => (await lesson.browser.processCpu()).filter(p => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
-await lesson.clickButton(Hints.Start);
-await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
-await lesson.tab.evaluate(`(() => {
-  window.runLog = [];
-  const images = Array.from(document.querySelectorAll('.image'));
-  const observer = new MutationObserver(records => {
-    for (const r of records)
-      window.runLog.push({ index: images.indexOf(r.target) + 1, inSight: r.target.getAttribute('aria-hidden') === 'false', at: performance.now() });
-  });
-  for (const image of images)
-    observer.observe(image, { attributes: true, attributeFilter: ['aria-hidden'] });
-})()`);
-const idleBefore = await cpu();
-await new Promise(resolve => setTimeout(resolve, 3000));
-const wandering = (await cpu()) - idleBefore;
-console.log(`Exercise one (wandering): renderer CPU ${(100 * wandering / 3).toFixed(1)} % of a core`);
-const before = await cpu();
-const started = Date.now();
-await lesson.clickButton(Hints.NextTask);
-// No polling during the run: the page is left alone, as a pupil's would be.
-await new Promise(resolve => setTimeout(resolve, 12600));
-const spent = (await cpu()) - before;
-const wall = (Date.now() - started) / 1000;
-const log = await lesson.tab.evaluate('window.runLog');
-const parked = index => log.filter(e => e.index === index && !e.inSight).at(-1).at;
-const run = (parked(7) - parked(1)) / 1000 * 2465 / 2112;
-console.log(`passing run: ${run.toFixed(3)} s, ${(run / 12.325).toFixed(4)} of 12.325 s`);
-console.log(`passing run: renderer CPU ${spent.toFixed(2)} s over ${wall.toFixed(1)} s, ${(100 * spent / wall).toFixed(1)} % of a core`);
-const all = await lesson.browser.processCpu();
-console.log(`processes: ${all.map(p => `${p.type} ${p.cpuTime.toFixed(2)} s`).join(', ')}`);
-await lesson.close();
+// The first contentful paint of a load in a browser of its own, and of a
+// second visit in the same tab once the first has settled: for a site with a
+// service worker, once the worker has kept the site.
+async function paints(path, withWorker) {
+  const browser = await Browser.launch();
+  try {
+    const tab = await browser.newTab();
+    await tab.setViewport(1024, 768, 1);
+    await tab.goto(server.url + path);
+    const cold = await tab.evaluate(FirstPaint);
+    if (path !== 'blank.html')
+      await tab.waitFor(`!document.getElementById('window').classList.contains('unshown')`);
+    if (withWorker)
+      await tab.waitFor(KeptCaches, 20000);
+    await tab.goto('about:blank');
+    await tab.goto(server.url + path);
+    const repeat = await tab.evaluate(FirstPaint);
+    const byWorker = await tab.evaluate(ServedByWorker);
+    return { cold, repeat, byWorker };
+  } finally {
+    await browser.close();
+  }
+}
+
+const loads = new Map([['blank', []], ...sites.map(site => [site.name, []])]);
+for (let i = 0; i < Repeats; ++i) {
+  loads.get('blank').push(await paints('blank.html', false));
+  for (const site of sites)
+    loads.get(site.name).push(await paints(`${site.name}/`, existsSync(join(site.directory, 'service-worker.js'))));
+}
+const blank = loads.get('blank');
+const blankCold = median(blank.map(l => l.cold));
+const blankRepeat = median(blank.map(l => l.repeat));
+console.log(`blank page: first contentful paint cold ${spread(blank.map(l => l.cold))}, repeat visit ${spread(blank.map(l => l.repeat))}`);
+for (const site of sites) {
+  const measured = loads.get(site.name);
+  const cold = measured.map(l => l.cold), repeat = measured.map(l => l.repeat);
+  console.log(`${site.name}: first contentful paint cold ${spread(cold)}, ${(median(cold) / blankCold).toFixed(2)} × the blank page's (goal 2.5)`);
+  console.log(`${site.name}: first contentful paint on a repeat visit ${spread(repeat)}, ${(median(repeat) / blankRepeat).toFixed(2)} × the blank page's (goal 1.5); served by the service worker: ${measured.filter(l => l.byWorker).length} of ${measured.length}`);
+}
+
+async function rendererCpu(browser) {
+  return (await browser.processCpu()).filter(p => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
+}
+
+// The passing run's renderer CPU over its wall time, and its length.
+async function passingRun(site) {
+  const lesson = await Lesson.open({ site });
+  try {
+    await lesson.clickButton(Hints.Start);
+    await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
+    await lesson.tab.evaluate(`(() => {
+      window.runLog = [];
+      const images = Array.from(document.querySelectorAll('.image'));
+      const observer = new MutationObserver(records => {
+        for (const r of records)
+          window.runLog.push({ index: images.indexOf(r.target) + 1, inSight: r.target.getAttribute('aria-hidden') === 'false', at: performance.now() });
+      });
+      for (const image of images)
+        observer.observe(image, { attributes: true, attributeFilter: ['aria-hidden'] });
+    })()`);
+    const before = await rendererCpu(lesson.browser);
+    const started = Date.now();
+    await lesson.clickButton(Hints.NextTask);
+    // No polling during the run: the page is left alone, as a pupil's would be.
+    await new Promise(resolve => setTimeout(resolve, 12600));
+    const spent = (await rendererCpu(lesson.browser)) - before;
+    const wall = (Date.now() - started) / 1000;
+    const log = await lesson.tab.evaluate('window.runLog');
+    const parked = index => log.filter(e => e.index === index && !e.inSight).at(-1).at;
+    const run = (parked(7) - parked(1)) / 1000 * 2465 / 2112;
+    return { percent: 100 * spent / wall, run };
+  } finally {
+    await lesson.close();
+  }
+}
 
 // The floor under the run's CPU: a blank page that only moves a 40 × 40 square
 // a pixel every 5 ms, which is the least a passing target asks of the renderer.
-{
+async function floor() {
   const browser = await Browser.launch();
-  const tab = await browser.newTab();
-  await tab.setViewport(1024, 768, 1);
-  await tab.evaluate(`(() => {
-    const square = document.createElement('div');
-    square.style.cssText = 'position:absolute;left:20px;top:100px;width:40px;height:40px;background:#ffa';
-    document.body.appendChild(square);
-    let x = 20;
-    setInterval(() => { x = x >= 371 ? 20 : x + 1; square.style.left = x + 'px'; }, 5);
-  })()`);
-  const renderer = async () => (await browser.processCpu()).filter(p => p.type === 'renderer').reduce((s, p) => s + p.cpuTime, 0);
-  const before = await renderer();
-  const started = Date.now();
-  await new Promise(resolve => setTimeout(resolve, 12325));
-  const spent = (await renderer()) - before;
-  const wall = (Date.now() - started) / 1000;
-  console.log(`blank page moving a square every 5 ms: renderer CPU ${(100 * spent / wall).toFixed(1)} % of a core`);
-  await browser.close();
+  try {
+    const tab = await browser.newTab();
+    await tab.setViewport(1024, 768, 1);
+    await tab.evaluate(`(() => {
+      const square = document.createElement('div');
+      square.style.cssText = 'position:absolute;left:20px;top:100px;width:40px;height:40px;background:#ffa';
+      document.body.appendChild(square);
+      let x = 20;
+      setInterval(() => { x = x >= 371 ? 20 : x + 1; square.style.left = x + 'px'; }, 5);
+    })()`);
+    const before = await rendererCpu(browser);
+    const started = Date.now();
+    await new Promise(resolve => setTimeout(resolve, 12325));
+    return 100 * ((await rendererCpu(browser)) - before) / ((Date.now() - started) / 1000);
+  } finally {
+    await browser.close();
+  }
 }
+
+// In turn, so that the machine's load falls on each alike.
+const runs = new Map(sites.map(site => [site.name, []]));
+const floors = [];
+for (let i = 0; i < Math.max(1, Math.ceil(Repeats / 2)); ++i) {
+  floors.push(await floor());
+  for (const site of sites)
+    runs.get(site.name).push(await passingRun(join(root, site.name)));
+}
+const floorPercent = median(floors);
+console.log(`blank page moving a square every 5 ms: renderer CPU median ${floorPercent.toFixed(1)} % of a core (${floors.map(p => p.toFixed(1)).join(', ')})`);
+for (const site of sites) {
+  const measured = runs.get(site.name);
+  const percent = median(measured.map(r => r.percent));
+  console.log(`${site.name}: passing run ${median(measured.map(r => r.run)).toFixed(3)} s, ${(median(measured.map(r => r.run)) / 12.325).toFixed(4)} of 12.325 s`);
+  console.log(`${site.name}: passing run renderer CPU median ${percent.toFixed(1)} % of a core (${measured.map(r => r.percent.toFixed(1)).join(', ')}), ${(percent / floorPercent).toFixed(2)} × the floor (goal 1.2)`);
+}
+
+await server.stop();
+rmSync(root, { recursive: true, force: true });

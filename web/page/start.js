@@ -50,10 +50,17 @@
     failure.hidden = false;
   }
 
+  // Once the lesson runs, its files are kept for use without a network, where
+  // the browser allows that (a page from HTTPS or from this machine).
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext)
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
+
   // Without its styles the lesson would start in pieces; lesson.css marks the
   // page when it has loaded, as it must before this script runs.
   if (getComputedStyle(document.documentElement).getPropertyValue('--lesson-styles').trim() === '')
     report('lesson.css se nepoužil jako styly');
   else
-    import('./main.js').catch(report);
+    import('./main.js').then(keepForOffline, report);
 })();

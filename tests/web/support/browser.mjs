@@ -9,6 +9,20 @@ import { join } from 'node:path';
 
 const Chromium = process.env.HM_CHROMIUM || '/usr/bin/chromium';
 
+// Evaluates the expression in a page (anything with evaluate()) until it is
+// truthy; gives its value.
+export async function pollPage(page, expression, timeoutMs, intervalMs) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await page.evaluate(expression);
+    if (value)
+      return value;
+    if (Date.now() > deadline)
+      throw new Error(`timed out waiting for ${expression}`);
+    await new Promise(resolve => setTimeout(resolve, intervalMs));
+  }
+}
+
 export class Browser {
   // Headless; or, given app (a URL), a visible app window on the X display that
   // shows that page, with its accessibility on for a screen reader beside it.
@@ -211,16 +225,8 @@ export class Tab {
   }
 
   // Polls until the expression is truthy; gives its value.
-  async waitFor(expression, timeoutMs = 10000, intervalMs = 20) {
-    const deadline = Date.now() + timeoutMs;
-    for (;;) {
-      const value = await this.evaluate(expression);
-      if (value)
-        return value;
-      if (Date.now() > deadline)
-        throw new Error(`timed out waiting for ${expression}`);
-      await new Promise(resolve => setTimeout(resolve, intervalMs));
-    }
+  waitFor(expression, timeoutMs = 10000, intervalMs = 20) {
+    return pollPage(this, expression, timeoutMs, intervalMs);
   }
 
   async mouse(type, x, y, button = 'left', extra = {}) {

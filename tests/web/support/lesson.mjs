@@ -38,9 +38,27 @@ export const Hints = {
 // The lesson's way into the next animation, a button with a caption.
 export const OpenAnimation = 'Další animace';
 
+// The names of the lesson's caches once its service worker is active,
+// controls the page and has kept every file of the site; null until then.
+export const KeptCaches = `(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  if (registration?.active?.state !== 'activated' || !navigator.serviceWorker.controller)
+    return null;
+  const files = await (await fetch('files.json')).json();
+  const names = await caches.keys();
+  for (const name of names) {
+    const cache = await caches.open(name);
+    for (const file of files) {
+      if (!(await cache.match(file)))
+        return null;
+    }
+  }
+  return names;
+})()`;
+
 // What the page shows, read from the page: control places in client
 // coordinates, rectangles in the viewport's.
-function readLesson() {
+export function readLesson() {
   const window = document.getElementById('window');
   const client = document.getElementById('client');
   const origin = client.getBoundingClientRect();

@@ -36,8 +36,10 @@ function numberInk(scale) {
   for (let n = 0; n < 100; ++n) {
     context.fillStyle = '#fff';
     context.fillRect(0, 0, size, size);
-    context.font = `21px ${family}`;
-    const ascent = Math.round(context.measureText(String(n)).fontBoundingBoxAscent);
+    // The font's own ascent, rounded to the nearest pixel as the desktop does
+    // (measured large, past the browser's own rounding).
+    context.font = `1000px ${family}`;
+    const ascent = Math.round(context.measureText(String(n)).fontBoundingBoxAscent * 21 / 1000);
     context.font = `${21 * scale}px ${family}`;
     context.fillStyle = '#000';
     context.fillText(String(n), Math.round(10 * scale), Math.round((10 + ascent) * scale));
@@ -118,4 +120,24 @@ export function locateDisc(screen, target, scale, reach = 10) {
     }
   }
   return best;
+}
+
+// The credit line's twenty cells on a screen: how many of their pixels are
+// white, and how many the ink of a shade of red (black among them).
+export const CreditCellPixels = 20 * 7 * 12;
+export function creditLineInk(screen) {
+  let white = 0, ink = 0;
+  for (let k = 1; k <= 20; ++k) {
+    const [x, y] = screen.device(605 + 8 * k, 552);
+    for (let dy = 0; dy < 12; ++dy) {
+      for (let dx = 0; dx < 7; ++dx) {
+        const color = screen.at(x + dx, y + dy);
+        if (color === 0xffffff)
+          ++white;
+        else if ((color & 0x00ffff) === 0)
+          ++ink;
+      }
+    }
+  }
+  return { white, ink };
 }

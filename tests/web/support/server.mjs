@@ -1,10 +1,13 @@
-// The built site, served as run-web.sh serves it: Python's http.server on the
-// loopback address, on a port of its own choosing.
+// The built site, served as run-web.sh serves it: by tools/web/serve.py on
+// the loopback address, on a port of its own choosing.
 
 import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const Serve = fileURLToPath(new URL('../../../tools/web/serve.py', import.meta.url));
 
 export const SiteDir = process.env.HM_SITE_DIR;
 if (!SiteDir)
@@ -12,11 +15,11 @@ if (!SiteDir)
 
 export class Server {
   static async start(directory = SiteDir) {
-    const child = spawn(process.env.HM_PYTHON || 'python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', directory],
+    const child = spawn(process.env.HM_PYTHON || 'python3', [Serve, '--port', '0', directory],
       { stdio: ['ignore', 'pipe', 'pipe'] });
     const port = await new Promise((resolve, reject) => {
       let seen = '';
-      const timer = setTimeout(() => reject(new Error(`http.server did not start: ${seen}`)), 10000);
+      const timer = setTimeout(() => reject(new Error(`serve.py did not start: ${seen}`)), 10000);
       child.stdout.on('data', chunk => {
         seen += chunk;
         const found = /port (\d+)/.exec(seen);
@@ -25,7 +28,7 @@ export class Server {
           resolve(Number(found[1]));
         }
       });
-      child.on('exit', code => reject(new Error(`http.server ended (${code}): ${seen}`)));
+      child.on('exit', code => reject(new Error(`serve.py ended (${code}): ${seen}`)));
     });
     child.stderr.resume();
     return new Server(child, `http://127.0.0.1:${port}/`);
@@ -36,7 +39,10 @@ export class Server {
     this.url = url;
   }
 
+  // May be called again once stopped.
   async stop() {
+    if (this.child.exitCode !== null || this.child.signalCode !== null)
+      return;
     const ended = new Promise(resolve => this.child.on('exit', resolve));
     this.child.kill('SIGTERM');
     await ended;

@@ -33,11 +33,16 @@ export function penWidth() {
 }
 
 // 0 outside, 1 outline, 2 inside, for the device pixel (x, y).
+// A rectangle's inside: its box less the pen all round (empty where the pen fills it).
+export function rectangleInside(box, pen) {
+  return { left: box.left + pen, top: box.top + pen, right: box.right - pen, bottom: box.bottom - pen };
+}
+
 export function rectanglePart(box, pen, x, y) {
   if (x < box.left || x >= box.right || y < box.top || y >= box.bottom)
     return 0;
-  const border = x < box.left + pen || x >= box.right - pen || y < box.top + pen || y >= box.bottom - pen;
-  return border ? 1 : 2;
+  const inside = rectangleInside(box, pen);
+  return x >= inside.left && x < inside.right && y >= inside.top && y < inside.bottom ? 2 : 1;
 }
 
 export function ellipseTest(box) {
@@ -143,6 +148,24 @@ function rgb(color) {
   return [(color >>> 16) & 0xff, (color >>> 8) & 0xff, color & 0xff];
 }
 
+// A font's ascent and descent per em. Browsers round them at a small size each
+// its own way (Chromium to the nearest pixel, Firefox up), where the desktop
+// rounds the font's own to the nearest pixel; at this size their rounding is
+// lost in the division.
+const MeasuredSize = 1000;
+const EmMetrics = new Map();
+
+function emMetrics(context, family) {
+  let metrics = EmMetrics.get(family);
+  if (!metrics) {
+    context.font = `${MeasuredSize}px ${family}`;
+    const measured = context.measureText('0');
+    metrics = { ascent: measured.fontBoundingBoxAscent / MeasuredSize, descent: measured.fontBoundingBoxDescent / MeasuredSize };
+    EmMetrics.set(family, metrics);
+  }
+  return metrics;
+}
+
 export function cssColor(color) {
   return '#' + (color >>> 0).toString(16).padStart(6, '0');
 }
@@ -245,10 +268,10 @@ export class Picture {
         if (part === 0)
           continue;
         const at = ((y - area.top) * width + (x - area.left)) * 4;
-        const [r, g, b] = colors[part];
-        data[at] = r;
-        data[at + 1] = g;
-        data[at + 2] = b;
+        const color = colors[part];
+        data[at] = color[0];
+        data[at + 1] = color[1];
+        data[at + 2] = color[2];
         data[at + 3] = 255;
       }
     }
@@ -259,9 +282,17 @@ export class Picture {
     const coversAll = Math.min(x1, x2) <= 0 && Math.min(y1, y2) <= 0
       && Math.max(x1, x2) >= this.width && Math.max(y1, y2) >= this.height;
     this.remember('rectangle', [x1, y1, x2, y2, pen, brush], coversAll);
+    // Whole device pixels, so the canvas's own fills are exact, and far
+    // quicker than pixel by pixel.
     const box = orderedBox(x1, y1, x2, y2, this.scale);
-    const width = penWidth();
-    this.paint(box, (x, y) => rectanglePart(box, width, x, y), pen, brush);
+    const inside = rectangleInside(box, penWidth());
+    const context = this.context;
+    context.fillStyle = cssColor(pen);
+    context.fillRect(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    if (inside.right > inside.left && inside.bottom > inside.top) {
+      context.fillStyle = cssColor(brush);
+      context.fillRect(inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top);
+    }
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
@@ -336,13 +367,14 @@ export class Picture {
     this.drawText(x, y, text, family, pixelSize, color, brush, orderedBox(x1, y1, x2, y2, this.scale));
   }
 
-  // The cell is measured at the font's own size, as the desktop measures it.
+  // The text's cell: its advance, and the ascent and height of the face.
   measure(text, family, pixelSize) {
     const context = this.context;
+    // Measured at the font's own size (the em box), as the desktop measures it.
+    const em = emMetrics(context, family);
+    const ascent = Math.round(em.ascent * pixelSize);
     context.font = `${pixelSize}px ${family}`;
-    const metrics = context.measureText(text);
-    const ascent = Math.round(metrics.fontBoundingBoxAscent);
-    return { width: Math.round(metrics.width), ascent, height: ascent + Math.round(metrics.fontBoundingBoxDescent) };
+    return { width: Math.round(context.measureText(text).width), ascent, height: ascent + Math.round(em.descent * pixelSize) };
   }
 
   drawText(x, y, text, family, pixelSize, color, brush, clip) {

@@ -1,0 +1,237 @@
+// The site served as the README tells a teacher to serve it: by the project's
+// own server (run-web.sh's and the tests'), by Debian's Apache with the
+// README's .htaccess and by Debian's nginx with the README's location, each on
+// the loopback address: every file with its type and the headers, no folder
+// listed, and the lesson starting there and kept for use offline. Apache
+// without the .htaccess stands for a plain static host: the lesson starts
+// there too.
+
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { chmodSync, cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { Browser } from './support/browser.mjs';
+import { KeptCaches } from './support/lesson.mjs';
+import { Server, SiteDir } from './support/server.mjs';
+
+const Apache = process.env.HM_APACHE || '/usr/sbin/apache2';
+const ApacheModules = process.env.HM_APACHE_MODULES || '/usr/lib/apache2/modules';
+const Nginx = process.env.HM_NGINX || '/usr/sbin/nginx';
+const Folder = 'hledani-maxima';
+
+// The README's example of that kind, as a teacher copies it.
+function readmeExample(kind) {
+  const readme = readFileSync(new URL('../../README.md', import.meta.url), 'utf8');
+  const found = new RegExp('```' + kind + '\\n([\\s\\S]*?)```').exec(readme);
+  assert.ok(found, `the README has an example for ${kind}`);
+  return found[1];
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+function get(url) {
+  return new Promise((resolve, reject) => {
+    http.get(url, response => {
+      let body = '';
+      response.setEncoding('latin1');
+      response.on('data', chunk => { body += chunk; });
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body }));
+    }).on('error', reject);
+  });
+}
+
+async function answering(url, child, log) {
+  const deadline = Date.now() + 15000;
+  for (;;) {
+    try {
+      return await get(url);
+    } catch (error) {
+      if (child.exitCode !== null || Date.now() > deadline)
+        throw new Error(`${url} does not answer (${error.message}): ${log()}`);
+      await new Promise(resolve => setTimeout(resolve, 100));
+    }
+  }
+}
+
+// A web root readable by the server's own user, with the site in a folder of it.
+function webRoot() {
+  const base = mkdtempSync(join(tmpdir(), 'hm-www-'));
+  chmodSync(base, 0o755);
+  const root = join(base, 'www');
+  cpSync(SiteDir, join(root, Folder), { recursive: true });
+  chmodSync(root, 0o755);
+  return { base, root, remove: () => rmSync(base, { recursive: true, force: true }) };
+}
+
+async function run(command, args, url, base) {
+  const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+  let log = '';
+  child.stdout.on('data', chunk => { log += chunk; });
+  child.stderr.on('data', chunk => { log += chunk; });
+  const readLog = () => {
+    let errors = '';
+    try {
+      errors = readFileSync(join(base, 'error.log'), 'utf8');
+    } catch {
+      // Not written.
+    }
+    return `${log}${errors}`.slice(-3000);
+  };
+  await answering(url, child, readLog);
+  return {
+    url,
+    stop: async () => {
+      if (child.exitCode === null) {
+        const ended = new Promise(resolve => child.on('exit', resolve));
+        child.kill('SIGTERM');
+        await ended;
+      }
+    },
+  };
+}
+
+async function startApache({ withHtaccess }) {
+  const site = webRoot();
+  if (withHtaccess)
+    writeFileSync(join(site.root, Folder, '.htaccess'), readmeExample('apache'));
+  const port = await freePort();
+  const modules = ['mpm_event', 'authz_core', 'mime', 'headers', 'dir', 'autoindex'];
+  writeFileSync(join(site.base, 'apache2.conf'), [
+    `ServerRoot ${site.base}`,
+    `ServerName 127.0.0.1`,
+    `Listen 127.0.0.1:${port}`,
+    `PidFile ${site.base}/apache2.pid`,
+    `DefaultRuntimeDir ${site.base}`,
+    `ErrorLog ${site.base}/error.log`,
+    'User www-data',
+    'Group www-data',
+    ...modules.map(name => `LoadModule ${name}_module ${ApacheModules}/mod_${name}.so`),
+    'TypesConfig /etc/mime.types',
+    'DirectoryIndex index.html',
+    // Debian's own defaults: folders are listed unless told otherwise.
+    'Options Indexes FollowSymLinks',
+    `DocumentRoot ${site.root}`,
+    `<Directory ${site.root}>`,
+    '  AllowOverride FileInfo Options',
+    '  Require all granted',
+    '</Directory>',
+    '',
+  ].join('\n'));
+  const server = await run(Apache, ['-X', '-f', join(site.base, 'apache2.conf')], `http://127.0.0.1:${port}/${Folder}/`, site.base);
+  return { ...server, stop: async () => { await server.stop(); site.remove(); } };
+}
+
+async function startNginx() {
+  const site = webRoot();
+  const port = await freePort();
+  const location = readmeExample('nginx').replaceAll('/var/www/html', site.root);
+  const temp = name => `${name}_temp_path ${site.base}/${name};`;
+  writeFileSync(join(site.base, 'nginx.conf'), [
+    'daemon off;',
+    'master_process off;',
+    `pid ${site.base}/nginx.pid;`,
+    `error_log ${site.base}/error.log;`,
+    'events {}',
+    'http {',
+    '  access_log off;',
+    ...['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map(temp),
+    '  server {',
+    `    listen 127.0.0.1:${port};`,
+    location,
+    '  }',
+    '}',
+    '',
+  ].join('\n'));
+  mkdirSync(join(site.base, 'logs'));
+  const server = await run(Nginx, ['-p', site.base, '-c', join(site.base, 'nginx.conf')], `http://127.0.0.1:${port}/${Folder}/`, site.base);
+  return { ...server, stop: async () => { await server.stop(); site.remove(); } };
+}
+
+async function startOwn() {
+  const server = await Server.start();
+  return { url: server.url, stop: () => server.stop() };
+}
+
+// file | the type it must be sent with
+const Types = [
+  ['', /^text\/html; ?charset=utf-8$/i],
+  ['index.html', /^text\/html; ?charset=utf-8$/i],
+  ['lesson.wasm', /^application\/wasm$/],
+  ['lesson.js', /^text\/javascript; ?charset=utf-8$/i],
+  ['toolkit/page.js', /^text\/javascript; ?charset=utf-8$/i],
+  ['service-worker.js', /^text\/javascript; ?charset=utf-8$/i],
+  ['lesson.css', /^text\/css; ?charset=utf-8$/i],
+  ['manifest.webmanifest', /^application\/manifest\+json/],
+  ['files.json', /^application\/json/],
+  ['fonts/LiberationSans-Regular.woff2', /^font\/woff2$/],
+  ['Pocatek.bmp', /^image\/bmp$/],
+  ['app-icon-192.png', /^image\/png$/],
+];
+
+async function startsAndIsKept(browser, url) {
+  const tab = await browser.newTab();
+  await tab.setViewport(1024, 768, 1);
+  await tab.goto(url);
+  await tab.waitFor(`!document.getElementById('window').classList.contains('unshown')`, 15000);
+  const kept = await tab.waitFor(KeptCaches, 20000);
+  assert.equal(kept.length, 1);
+  assert.deepEqual(tab.errors, []);
+  await tab.send('Page.close');
+}
+
+describe('the site served as the README says', () => {
+  let browser;
+  before(async () => { browser = await Browser.launch(); });
+  after(async () => browser?.close());
+
+  const servers = [
+    { name: 'the project\'s own server', start: startOwn },
+    { name: 'Apache with the README\'s .htaccess', start: () => startApache({ withHtaccess: true }) },
+    { name: 'nginx with the README\'s location', start: startNginx },
+  ];
+  for (const { name, start } of servers) {
+    test(`${name}: each file with its type and the headers, no folder listed, the lesson kept`, async () => {
+      const server = await start();
+      try {
+        for (const [file, type] of Types) {
+          const { status, headers } = await get(server.url + file);
+          assert.equal(status, 200, file);
+          assert.match(headers['content-type'] ?? '', type, file);
+          assert.equal(headers['x-content-type-options'], 'nosniff', file);
+          assert.match(headers['cache-control'] ?? '', /no-cache/, file);
+        }
+        const listing = await get(`${server.url}fonts/`);
+        assert.ok(listing.status === 403 || listing.status === 404, `fonts/ answers ${listing.status}`);
+        assert.ok(!listing.body.includes('LiberationSans'), 'no listing');
+        assert.equal(listing.headers['x-content-type-options'], 'nosniff', 'fonts/');
+        await startsAndIsKept(browser, server.url);
+      } finally {
+        await server.stop();
+      }
+    });
+  }
+
+  test('a plain static host (Apache as Debian sets it up): the lesson starts and is kept', async () => {
+    const server = await startApache({ withHtaccess: false });
+    try {
+      assert.equal((await get(`${server.url}fonts/`)).status, 200, 'such a host lists folders');
+      await startsAndIsKept(browser, server.url);
+    } finally {
+      await server.stop();
+    }
+  });
+});
