@@ -35,6 +35,8 @@ function readScreen() {
     hint: { shown: !hint.hidden, text: hint.textContent, rect: rect(hint) },
     button: { shown: !button.hidden, name: button.getAttribute('aria-label'), rect: rect(button) },
     canvases: Array.from(document.querySelectorAll('.image canvas')).map(canvas => canvas.width),
+    // Lines a text box does not show: its text broke into more than at zoom 1.
+    memosOver: Array.from(document.querySelectorAll('.memo')).map(memo => memo.scrollHeight - memo.clientHeight),
   };
 }
 
@@ -110,6 +112,8 @@ for (const device of Devices) {
       assert.ok(screen.frame.width >= shown.width - 16 - 40 - 1 || screen.frame.height >= shown.height - 16 - 40 - 1,
         `the frame fills the view: ${JSON.stringify(screen.frame)}`);
       assert.ok(Math.abs(screen.frame.width / screen.frame.height - 800 / 600) < 0.01, 'zoomed uniformly');
+
+      assert.deepEqual(screen.memosOver, [0, 0], 'the text boxes show all their text, as at zoom 1');
 
       // The screen's controls, outside the frame.
       assert.equal(screen.button.shown, true);

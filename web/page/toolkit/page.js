@@ -69,6 +69,8 @@ const ScreenBand = 40;
 // The smallest target a finger hits reliably (WCAG 2.5.8), in CSS pixels.
 const SmallestTarget = 24;
 const CanZoom = typeof CSS !== 'undefined' && CSS.supports('zoom', '2');
+// The controls that show text the browser lays out.
+const TextKinds = new Set([Kind.Label, Kind.Memo, Kind.PushButton, Kind.RadioButton]);
 
 // A zoom the address sets (?zoom=1.5), as the desktop's --zoom; null when it
 // sets none or one out of range.
@@ -122,6 +124,7 @@ export class Page {
     this.turnHint = document.getElementById('turn-hint');
     this.userZoom = addressZoom(location.search);
     this.zoom = 1;
+    this.cssZoom = 1;
     // Pictures are drawn at the screen's ratio times the frame's zoom.
     this.ratio = window.devicePixelRatio || 1;
     this.lastPicture = { url: '', reason: '' };
@@ -330,9 +333,27 @@ export class Page {
 
   // A control's edges on whole device pixels at the frame's ratio, as the
   // desktop places its pictures; at a whole ratio, its logical place itself.
+  //
+  // A control of text is laid out at its logical size and scaled, so that its
+  // lines break as at zoom 1 (a zoomed font's glyphs are not quite in
+  // proportion); it need not be on whole device pixels.
   place(control) {
     const { left, top, width, height } = control.bounds;
     const style = control.element.style;
+    const zoom = this.cssZoom;
+    if (TextKinds.has(control.kind) && zoom !== 1) {
+      style.zoom = String(1 / zoom);
+      style.transform = `scale(${zoom})`;
+      style.transformOrigin = '0 0';
+      style.left = `${left * zoom}px`;
+      style.top = `${top * zoom}px`;
+      if (control.kind !== Kind.Label) {
+        style.width = `${width}px`;
+        style.height = `${height}px`;
+      }
+      return;
+    }
+    style.zoom = style.transform = style.transformOrigin = '';
     const edge = value => Math.round(value * this.ratio) / this.ratio;
     style.left = `${edge(left)}px`;
     style.top = `${edge(top)}px`;
@@ -481,14 +502,16 @@ export class Page {
     const layout = frameLayout(view, frame, this.userZoom);
     const snap = value => Math.round(value * screenRatio) / screenRatio;
     const style = this.window.style;
-    // A zoom lays the frame out anew at its size, so that every control lands
-    // on whole device pixels; a transform only where the browser has no zoom.
-    // Its own place is zoomed with it.
+    // A zoom lays the frame out anew at its size, its boxes on whole device
+    // pixels, so that the pictures show at theirs; a transform only where the
+    // browser has no zoom. Its own place is zoomed with it.
     const zoomed = layout.zoom !== 1 && CanZoom ? layout.zoom : 1;
     style.zoom = zoomed === 1 ? '' : String(zoomed);
     style.transform = layout.zoom === 1 || CanZoom ? '' : `scale(${layout.zoom})`;
     style.left = `${snap(layout.left) / zoomed}px`;
     style.top = `${snap(layout.top) / zoomed}px`;
+    const rezoomed = zoomed !== this.cssZoom;
+    this.cssZoom = zoomed;
     root.classList.toggle('fitted', layout.fits);
     if (this.screenBand) {
       const band = this.screenBand.style;
@@ -503,7 +526,12 @@ export class Page {
       this.turnHint.hidden = !(portrait && this.smallestTarget() * layout.zoom < SmallestTarget);
     }
     this.zoom = layout.zoom;
-    this.drawAt(screenRatio * layout.zoom);
+    if (!this.drawAt(screenRatio * layout.zoom) && rezoomed) {
+      for (const control of this.controls.values()) {
+        if (control.bounds)
+          this.place(control);
+      }
+    }
   }
 
   // The logical size of the smallest target of the window that shows.
@@ -519,7 +547,7 @@ export class Page {
   // Every picture drawn anew at the ratio, from what it holds.
   drawAt(ratio) {
     if (ratio === this.ratio)
-      return;
+      return false;
     this.ratio = ratio;
     for (const form of this.forms.values()) {
       if (form.size)
@@ -533,6 +561,7 @@ export class Page {
       if (control.button)
         control.button.setRatio(ratio);
     }
+    return true;
   }
 
   // The page in full screen, from a press of the button (browsers want one).
