@@ -1,11 +1,14 @@
 #include "window/CommandLine.h"
 
+#include "form/Zoom.h"
 #include "window/TerminalTexts.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -59,9 +62,34 @@ int Refuse(TerminalText text, const QString& program, std::string_view argument)
     return UsageError;
 }
 
+// A decimal number, with a point or a Czech comma: "1.5", "1,5", "2", ".8".
+std::optional<double> ZoomFactor(std::string_view text)
+{
+    std::string number;
+    bool digits = false;
+    bool separator = false;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            number += c;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    const double factor = std::stod(number);
+    if (factor < form::LeastZoom || factor > form::GreatestZoom)
+        return std::nullopt;
+    return factor;
 }
 
-std::optional<int> HandleCommandLine(int argc, char* argv[])
+}
+
+std::optional<int> HandleCommandLine(int argc, char* argv[], LessonOptions& options)
 {
     const QString program = CommandName(argc, argv);
     bool help = false;
@@ -77,6 +105,22 @@ std::optional<int> HandleCommandLine(int argc, char* argv[])
             help = true;
         } else if (argument == "-v" || argument == "--version") {
             version = true;
+        } else if (argument == "-f" || argument == "--fullscreen") {
+            options.FullScreen = true;
+        } else if (argument == "--zoom" || argument.starts_with("--zoom=")) {
+            std::string_view value;
+            if (argument == "--zoom") {
+                if (++i == argc)
+                    return Refuse(TerminalText::MissingValue, program, argument);
+                value = argv[i];
+            } else {
+                value = argument.substr(std::string_view("--zoom=").size());
+            }
+            options.Zoom = ZoomFactor(value);
+            if (!options.Zoom) {
+                Print(stderr, Tr(TerminalText::BadZoom).arg(program, QStringLiteral("--zoom"), QString::fromLocal8Bit(value)));
+                return UsageError;
+            }
         } else {
             const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
             if (std::ranges::any_of(QtJoinedOptions, [&](std::string_view joined) { return option.starts_with(joined); }))

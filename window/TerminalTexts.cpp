@@ -25,6 +25,13 @@ constexpr Translation Texts[] = {
       "Přepínače:\n"
       "  -h, --help     Vypíše tuto nápovědu.\n"
       "  -v, --version  Vypíše verzi programu.\n"
+      "  -f, --fullscreen\n"
+      "                 Spustí lekci na celou obrazovku; F11 celou obrazovku\n"
+      "                 zapíná a vypíná, Esc ji opustí.\n"
+      "  --zoom FAKTOR  Zvětší (nebo zmenší) lekci FAKTORkrát, od 0,5 do 4,\n"
+      "                 například 1,5 pro projektor. Bez něj má okno původní\n"
+      "                 velikost, a kde se na obrazovku nevejde, zmenší se tak,\n"
+      "                 aby bylo vidět celé.\n"
       "\n"
       "Přijímá také běžné přepínače programů v Qt, například -platform, -display,\n"
       "-geometry, -style nebo -reverse.\n",
@@ -39,6 +46,13 @@ constexpr Translation Texts[] = {
       "Options:\n"
       "  -h, --help     Displays this help.\n"
       "  -v, --version  Displays the program's version.\n"
+      "  -f, --fullscreen\n"
+      "                 Starts the lesson in full screen; F11 turns full screen\n"
+      "                 on and off, Esc leaves it.\n"
+      "  --zoom FACTOR  Enlarges (or shrinks) the lesson FACTOR times, from 0.5\n"
+      "                 to 4, for example 1.5 for a projector. Without it the\n"
+      "                 window has its own size, and where that does not fit the\n"
+      "                 screen it is shrunk until all of it shows.\n"
       "\n"
       "It also takes the standard options of Qt programs, such as -platform,\n"
       "-display, -geometry, -style or -reverse.\n" },
@@ -52,8 +66,10 @@ constexpr Translation Texts[] = {
       "%1: no display is available (DISPLAY is not set); start the lesson in a graphical session\n" },
     { "%1: displej „%2“ nelze otevřít; lekci spusťte v grafickém sezení\n",
       "%1: cannot open display \"%2\"; start the lesson in a graphical session\n" },
+    { "%1: přepínač „%2“ chce zvětšení od 0,5 do 4 (například 1,5), ne „%3“\n",
+      "%1: option \"%2\" takes a zoom from 0.5 to 4 (for example 1.5), not \"%3\"\n" },
 };
-static_assert(std::size(Texts) == static_cast<std::size_t>(TerminalText::DisplayNotOpened) + 1);
+static_assert(std::size(Texts) == static_cast<std::size_t>(TerminalText::BadZoom) + 1);
 
 // "en", "en_GB", "en_US.UTF-8", "en@quot": the language is what comes before
 // the first character that is not a letter.

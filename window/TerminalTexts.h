@@ -14,6 +14,7 @@ enum class TerminalText {
     UnexpectedArgument, // %1 the program's name, %2 the argument as typed
     NoDisplay,          // %1 the program's name
     DisplayNotOpened,   // %1 the program's name, %2 the display's name
+    BadZoom,            // %1 the program's name, %2 the option, %3 the value as typed
 };
 
 // The text in the language the environment asks for: LANGUAGE, LC_ALL,
