@@ -1,11 +1,13 @@
 // Measures the lesson in a real X window against a bare window of its size:
 // how long a passing run takes, on an idle machine and on one busy with more
 // urgent work, what the lesson costs in CPU and memory, how soon its window
-// shows and how much it repaints. Needs an X display; bench/run-bench.sh
-// starts one when none is set.
+// shows and how much it repaints; and what its passing runs cost in full
+// screen, zoomed. Needs an X display, and for full screen one with a window
+// manager; bench/run-bench.sh starts them when none is set.
 #include "Child.h"
 #include "Figures.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -86,11 +88,15 @@ private:
     pid_t m_pid = -1;
 };
 
-// One build of the lesson under measure, with its figures.
+// One build of the lesson under measure, with its figures; or the same build in
+// full screen, whose passing runs alone are measured.
 struct Subject {
     std::string Name;
     std::string Driver;
+    bool FullScreen = false;
     Samples Ratio, BusyRatio, BusyLongestWaitMs, RunCpu, IdleCpu, FrameMs, RssMib, PixelsPerTick;
+    // The full-screen window's size and zoom, as the driver reported them.
+    std::string Screen;
 };
 
 class Bench {
@@ -102,6 +108,7 @@ public:
         AddSubject("", m_directory + "/hm-bench-lesson");
         if (!baselineDirectory.empty())
             AddSubject("baseline ", baselineDirectory + "/hm-bench-lesson");
+        AddSubject("full_screen ", m_directory + "/hm-bench-lesson").FullScreen = true;
     }
 
     void Run()
@@ -117,11 +124,12 @@ public:
     }
 
 private:
-    void AddSubject(const std::string& name, const std::string& driver)
+    Subject& AddSubject(const std::string& name, const std::string& driver)
     {
         Subject& subject = m_subjects.emplace_back();
         subject.Name = name;
         subject.Driver = driver;
+        return subject;
     }
 
     Child::Options DriverOptions(const std::string& driver, int niceIncrement = 0) const
@@ -131,6 +139,18 @@ private:
         options.WorkingDirectory = HM_ASSETS_DIR;
         options.Environment = { "QT_QPA_PLATFORM=xcb", "DISPLAY=" + m_display };
         options.NiceIncrement = niceIncrement;
+        return options;
+    }
+
+    // A lesson in full screen goes to a screen with a window manager, which
+    // makes a window cover the screen.
+    Child::Options SubjectOptions(const Subject& subject, int niceIncrement = 0) const
+    {
+        Child::Options options = DriverOptions(subject.Driver, niceIncrement);
+        if (subject.FullScreen) {
+            options.Arguments.push_back("--fullscreen");
+            options.Environment.back() = "DISPLAY=" + m_fullScreenDisplay;
+        }
         return options;
     }
 
@@ -149,6 +169,8 @@ private:
             std::exit(1);
         }
         m_display = display;
+        const char* fullScreen = std::getenv("HM_BENCH_FULL_SCREEN_DISPLAY");
+        m_fullScreenDisplay = fullScreen && *fullScreen ? fullScreen : m_display;
     }
 
     // The time to the first painted frame, and the memory of the windows at
@@ -156,11 +178,11 @@ private:
     // another order.
     void MeasureStarts()
     {
-        const std::size_t kinds = m_subjects.size() + m_bareKinds.size();
+        const std::size_t kinds = WindowedSubjects() + m_bareKinds.size();
         for (int start = 0; start < m_settings.Starts; ++start) {
             for (std::size_t turn = 0; turn < kinds; ++turn) {
                 const std::size_t kind = (std::size_t(start) + turn) % kinds;
-                BareKind* bare = kind >= m_subjects.size() ? &m_bareKinds[kind - m_subjects.size()] : nullptr;
+                BareKind* bare = kind >= WindowedSubjects() ? &m_bareKinds[kind - WindowedSubjects()] : nullptr;
                 Child child(bare ? BareOptions(bare->Options) : DriverOptions(m_subjects[kind].Driver));
                 const Report frame = Expect(child, "frame", 30, bare ? bare->Name.c_str() : "the lesson");
                 const double ms = double(frame.MonotonicNs - child.StartedNs()) / 1e6;
@@ -211,6 +233,8 @@ private:
             m_idleTypingCpu.Add(CpuPercentOver(typing, m_settings.IdleSeconds));
         }
         for (Subject& subject : m_subjects) {
+            if (subject.FullScreen)
+                continue;
             Child lesson(DriverOptions(subject.Driver));
             Expect(lesson, "frame", 30, "the lesson");
             subject.IdleCpu.Add(CpuPercentOver(lesson, m_settings.IdleSeconds));
@@ -254,15 +278,27 @@ private:
         Sleep(0.5);
     }
 
-    // All lessons are started, then they take turns, one run at a time.
+    // All lessons are started, then they take turns, one run at a time. A
+    // lesson in full screen runs only on the idle machine.
     void AlternateRuns(int runs, int niceIncrement, bool busy)
     {
         if (runs <= 0)
             return;
+        std::vector<Subject*> subjects;
         std::vector<std::unique_ptr<Child>> lessons;
-        for (const Subject& subject : m_subjects) {
-            lessons.push_back(std::make_unique<Child>(DriverOptions(subject.Driver, niceIncrement)));
-            Expect(*lessons.back(), "frame", 30, "the lesson");
+        for (Subject& subject : m_subjects) {
+            if (busy && subject.FullScreen)
+                continue;
+            subjects.push_back(&subject);
+            lessons.push_back(std::make_unique<Child>(SubjectOptions(subject, niceIncrement)));
+            // In full screen the window may be given the screen before its first frame.
+            if (!subject.FullScreen)
+                Expect(*lessons.back(), "frame", 30, "the lesson");
+            if (subject.FullScreen) {
+                const Report shown = Expect(*lessons.back(), "fullscreen", 30, "the lesson in full screen");
+                subject.Screen = std::to_string(shown.Values.at(0)) + " x " + std::to_string(shown.Values.at(1))
+                    + " at zoom " + std::to_string(double(shown.Values.at(2)) / 1000).substr(0, 4);
+            }
         }
         std::vector<std::unique_ptr<Spinner>> spinners;
         if (busy) {
@@ -272,18 +308,23 @@ private:
         }
         Sleep(1);
         for (int run = 0; run < runs; ++run) {
-            for (std::size_t i = 0; i < m_subjects.size(); ++i) {
-                Subject& subject = m_subjects[i];
+            for (std::size_t i = 0; i < subjects.size(); ++i) {
+                Subject& subject = *subjects[i];
                 PassingRun(*lessons[i], busy ? subject.BusyRatio : subject.Ratio, busy ? nullptr : &subject,
                     busy ? &subject.BusyLongestWaitMs : nullptr);
             }
         }
         spinners.clear();
-        for (std::size_t i = 0; i < m_subjects.size(); ++i) {
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
             if (!busy)
-                m_subjects[i].RssMib.Add(double(lessons[i]->PeakRssKib()) / 1024);
+                subjects[i]->RssMib.Add(double(lessons[i]->PeakRssKib()) / 1024);
             lessons[i]->Quit();
         }
+    }
+
+    std::size_t WindowedSubjects() const
+    {
+        return std::size_t(std::count_if(m_subjects.begin(), m_subjects.end(), [](const Subject& s) { return !s.FullScreen; }));
     }
 
     void MeasureRuns()
@@ -308,6 +349,14 @@ private:
             frames.push_back({ kind.Name, &kind.FrameMs });
             memory.push_back({ kind.Name, &kind.RssMib });
         }
+        if (s.FullScreen) {
+            std::printf("%sscreen: %s\n", s.Name.c_str(), s.Screen.c_str());
+            PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
+            PrintFigure(s.Name + "run_cpu_percent", s.RunCpu, "%", 2, "runs", { { "the window at zoom 1", &m_subjects.front().RunCpu } });
+            PrintFigure(s.Name + "peak_rss_mib", s.RssMib, "MiB", 1, "measures", memory, Beside::Difference);
+            PrintFigure(s.Name + "repaint_px_per_tick", s.PixelsPerTick, "px", 0, "runs");
+            return;
+        }
         PrintFigure(s.Name + "passing_run_ratio", s.Ratio, "x", 4, "runs");
         PrintFigure(s.Name + "passing_run_ratio_busy", s.BusyRatio, "x", 4, "runs");
         PrintFigure(s.Name + "longest_tick_wait_busy_ms", s.BusyLongestWaitMs, "ms", 1, "runs");
@@ -325,6 +374,7 @@ private:
     Settings m_settings;
     std::string m_directory;
     std::string m_display;
+    std::string m_fullScreenDisplay;
     std::vector<Subject> m_subjects;
     // The bare windows the lesson's start is measured against.
     struct BareKind {
@@ -369,7 +419,9 @@ int main(int argc, char* argv[])
                 "  --baseline DIR   also measure DIR/hm-bench-lesson, in turn with this build's\n"
                 "  --starts N       starts of each window (5)\n"
                 "  --runs N         passing runs, and as many on the busy machine (5)\n"
-                "  --idle SECONDS   how long each window rests while its idle CPU is measured (10)\n",
+                "  --idle SECONDS   how long each window rests while its idle CPU is measured (10)\n"
+                "The lesson in full screen runs on HM_BENCH_FULL_SCREEN_DISPLAY if set (a screen\n"
+                "with a window manager), or else on DISPLAY.\n",
                 argv[0]);
             return help ? 0 : 2;
         }

@@ -1,6 +1,9 @@
 // The lesson as the bench drives it: started as the program starts it, in a
 // real X window, with the probe's reports. "run" starts Exercise two as the
-// pupil's buttons do and reports its start and its verdict.
+// pupil's buttons do and reports its start and its verdict. With --fullscreen
+// it starts in full screen, as the program's option does, and reports
+// "fullscreen" with the window's size and the zoom (in thousandths) once the
+// window covers its screen.
 #include "Probe.h"
 
 #include "lesson/LessonState.h"
@@ -10,8 +13,37 @@
 #include "window/toolkit/Accessibility.h"
 #include "window/toolkit/Application.h"
 
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Tells of every resize of the window it watches.
+class ResizeWatch : public QObject {
+public:
+    explicit ResizeWatch(std::function<void()> resized) : m_resized(std::move(resized)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Told once the window has handled it.
+        if (event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, m_resized);
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
+
+}
 
 int main(int argc, char* argv[])
 {
@@ -62,6 +94,21 @@ int main(int argc, char* argv[])
         Application::Dispatch([&] { f.SpeedButton5Click(); });
     };
 
+    bool fullScreen = false;
+    for (int i = 1; i < argc; ++i)
+        fullScreen = fullScreen || std::strcmp(argv[i], "--fullscreen") == 0;
+    bool coversScreen = false;
+    const auto reportFullScreen = [&] {
+        if (coversScreen || !f.FullScreen() || !f.screen() || f.size() != f.screen()->geometry().size())
+            return;
+        coversScreen = true;
+        application.Report("fullscreen",
+            QByteArray::number(f.width()) + ' ' + QByteArray::number(f.height()) + ' '
+                + QByteArray::number(qRound(f.CurrentZoom().Factor * 1000)));
+    };
+    ResizeWatch watch(reportFullScreen);
+    f.installEventFilter(&watch);
+    f.SetFullScreen(fullScreen);
     form->show();
     return application.exec();
 }

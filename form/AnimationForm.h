@@ -125,7 +125,13 @@ public:
     const algorithm::Flowchart& Chart() const { return m_chart; }
 
     // Draws every picture again, for pictures made anew at another device pixel ratio.
-    void RedrawPictures() { ShowStep(); }
+    // The discs' squares made anew are blank: they are cleared to the window's
+    // colour as well, not only given their discs.
+    void RedrawPictures()
+    {
+        m_discPictures.RedrawPictures();
+        ShowStep();
+    }
 
 protected:
     // Once the toolkit's window exists: the controls, their events, the

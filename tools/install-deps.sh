@@ -14,8 +14,9 @@ packing=(dpkg-dev file)
 # Python, and its fonts are cut down by Debian's fonttools (WOFF2 needs brotli).
 web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools python3-brotli gettext)
 # Screens for the real window: Xvfb, openbox where a test needs a window
-# manager, Weston for a headless Wayland compositor (setpriv, from util-linux,
-# which every Debian has, ends them with their parent). The accessibility
+# manager, Weston for a headless Wayland compositor, with qt6-wayland for the
+# lesson as a Wayland client and xwayland for it as an X client there
+# (setpriv, from util-linux, which every Debian has, ends them with their parent). The accessibility
 # tests: a session bus, the AT-SPI bus and registry, Debian's Python binding
 # for a client, xdotool for real key presses, and Orca, the screen reader that
 # listens beside the window and the page.
@@ -26,7 +27,7 @@ web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools p
 # README tells (their binaries and modules; media-types for Apache's types).
 tests=(libgtest-dev xvfb openbox weston x11-utils imagemagick lintian desktop-file-utils appstream chromium nodejs
   dbus at-spi2-core python3-pyatspi xdotool orca clang libfuzzer-14-dev libclang-rt-14-dev libxtst-dev
-  fp-compiler python3 firefox-esr apache2-bin media-types nginx)
+  fp-compiler python3 qt6-wayland xwayland firefox-esr apache2-bin media-types nginx)
 
 case "${1:-run}" in
   run) wanted=("${build[@]}") ;;

@@ -1,12 +1,14 @@
 #include "window/CommandLine.h"
 
 #include "catalogue/Languages.h"
+#include "form/Zoom.h"
 #include "window/ProgramLanguage.h"
 #include "window/TerminalTexts.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -93,9 +95,35 @@ std::optional<std::string_view> LanguageAsked(int argc, char* argv[])
     return asked;
 }
 
+
+// A decimal number, with a point or a Czech comma: "1.5", "1,5", "2", ".8".
+std::optional<double> ZoomFactor(std::string_view text)
+{
+    std::string number;
+    bool digits = false;
+    bool separator = false;
+    for (const char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            number += c;
+        } else if ((c == '.' || c == ',') && !separator) {
+            separator = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits)
+        return std::nullopt;
+    const double factor = std::stod(number);
+    if (factor < form::LeastZoom || factor > form::GreatestZoom)
+        return std::nullopt;
+    return factor;
 }
 
-std::optional<int> HandleCommandLine(int argc, char* argv[])
+}
+
+std::optional<int> HandleCommandLine(int argc, char* argv[], LessonOptions& options)
 {
     const QString program = CommandName(argc, argv);
     const std::optional<std::string_view> asked = LanguageAsked(argc, argv);
@@ -124,6 +152,22 @@ std::optional<int> HandleCommandLine(int argc, char* argv[])
                 return Refuse(TerminalText::MissingValue, program, "option", argument);
         } else if (argument.starts_with(JoinedLanguageOption)) {
             continue;
+        } else if (argument == "-f" || argument == "--fullscreen") {
+            options.FullScreen = true;
+        } else if (argument == "--zoom" || argument.starts_with("--zoom=")) {
+            std::string_view value;
+            if (argument == "--zoom") {
+                if (++i == argc)
+                    return Refuse(TerminalText::MissingValue, program, "option", argument);
+                value = argv[i];
+            } else {
+                value = argument.substr(std::string_view("--zoom=").size());
+            }
+            options.Zoom = ZoomFactor(value);
+            if (!options.Zoom) {
+                Print(stderr, Tr(TerminalText::BadZoom, { { "program", program.toStdString() }, { "option", "--zoom" }, { "value", value } }));
+                return UsageError;
+            }
         } else {
             const std::string_view option = argument.starts_with("--") ? argument.substr(1) : argument;
             if (std::ranges::any_of(QtJoinedOptions, [&](std::string_view joined) { return option.starts_with(joined); }))

@@ -2,8 +2,17 @@
 
 #include <optional>
 
-// Answers --help and --version, passes over Qt's own options (the
-// QApplication takes them), and refuses anything else, before any window
-// exists, so that none of it needs a display. Returns the exit status when the
-// program should end now, nothing when the lesson should start.
-std::optional<int> HandleCommandLine(int argc, char* argv[]);
+// What the command line asks of the lesson's window.
+struct LessonOptions {
+    // -f, --fullscreen: start in full screen.
+    bool FullScreen = false;
+    // --zoom FACTOR: the window's zoom instead of the one that fits.
+    std::optional<double> Zoom;
+};
+
+// Answers --help and --version, takes the lesson's own options, passes over
+// Qt's own options (the QApplication takes them), and refuses anything else,
+// before any window exists, so that none of it needs a display. Returns the
+// exit status when the program should end now, nothing when the lesson should
+// start with the options.
+std::optional<int> HandleCommandLine(int argc, char* argv[], LessonOptions& options);

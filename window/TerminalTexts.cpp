@@ -23,6 +23,12 @@ constexpr std::string_view Texts[] = {
           "Přepínače:\n"
           "  -h, --help       Vypíše tuto nápovědu.\n"
           "  -v, --version    Vypíše verzi programu.\n"
+          "  -f, --fullscreen Spustí lekci na celou obrazovku; F11 celou obrazovku\n"
+          "                   zapíná a vypíná, Esc ji opustí.\n"
+          "  --zoom FAKTOR    Zvětší (nebo zmenší) lekci FAKTORkrát, od 0,5 do 4,\n"
+          "                   například 1,5 pro projektor. Bez něj má okno původní\n"
+          "                   velikost, a kde se na obrazovku nevejde, zmenší se tak,\n"
+          "                   aby bylo vidět celé.\n"
           "  --lang JAZYK     Lekce bude v tomto jazyce ({languages}). Bez něj\n"
           "                   se řídí prostředím (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
           "                   LANG) a jinak je česky.\n"
@@ -37,8 +43,9 @@ constexpr std::string_view Texts[] = {
     "{program}: katalog jazyka „{language}“ nelze přečíst; lekce bude česky\n",
     Czech("{program}: není k dispozici žádný displej (DISPLAY není nastaven); lekci spusťte v grafickém sezení\n"),
     Czech("{program}: displej „{display}“ nelze otevřít; lekci spusťte v grafickém sezení\n"),
+    Czech("{program}: přepínač „{option}“ chce zvětšení od 0,5 do 4 (například 1,5), ne „{value}“\n"),
 };
-static_assert(std::size(Texts) == static_cast<std::size_t>(TerminalText::DisplayNotOpened) + 1);
+static_assert(std::size(Texts) == static_cast<std::size_t>(TerminalText::BadZoom) + 1);
 
 }
 

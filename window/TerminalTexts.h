@@ -18,6 +18,7 @@ enum class TerminalText {
     UnreadableCatalogue, // {program}, {language}
     NoDisplay,          // {program}
     DisplayNotOpened,   // {program}, {display}
+    BadZoom,            // {program}, {option}, {value} as typed
 };
 
 QString Tr(TerminalText text, std::initializer_list<catalogue::Argument> arguments);

@@ -15,7 +15,7 @@ TForm1::TForm1(lesson::LessonState& state, lesson::RandomSource& random)
     UseWindowLook(*this);
     BuildLessonControls();
     // Its own font, which later changes of the window's leave alone.
-    Label8->setFont(TahomaFont(11));
+    Label8->SetLogicalFont(TahomaFont(11));
     // The text boxes are windows of their own and always lie above the other controls.
     Memo1->raise();
     Memo2->raise();

@@ -9,7 +9,7 @@ TForm2::TForm2(TForm& lessonWindow, lesson::RandomSource& random, MonotonicClock
 {
     UseWindowLook(*this);
     // A fixed size, so that all of it shows as it was laid out.
-    setFixedSize(form::AnimationClientWidth, form::AnimationClientHeight);
+    SetFixedClientSize(QSize(form::AnimationClientWidth, form::AnimationClientHeight));
     BuildAnimation();
     Comment->raise();
     m_ring = new FocusRing(this);

@@ -61,7 +61,8 @@ void QuitOnTerminationSignals(QApplication& application)
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = HandleCommandLine(argc, argv))
+    LessonOptions options;
+    if (const std::optional<int> status = HandleCommandLine(argc, argv, options))
         return *status;
     Application::PrepareWindowSystem();
     const std::unique_ptr<QApplication> application = ConnectToWindowSystem(argc, argv);
@@ -74,6 +75,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<TForm1> form = CreateForm(state, random);
     if (QuitRequested)
         return 0;
+    form->SetZoom(options.Zoom);
+    form->SetFullScreen(options.FullScreen);
     form->show();
     return application->exec();
 }

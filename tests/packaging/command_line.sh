@@ -118,6 +118,18 @@ LANG=uk_UA.UTF-8|--bogus|2|stderr|1|hledani-maxima: невідомий пара�
 LANG=en_US.UTF-8|--lang=xx --help|2|stderr|1|hledani-maxima: the lesson does not speak the language "xx"; it speaks: cs, en, sk, uk|
 -|--lang|2|stderr|1|hledani-maxima: u přepínače „--lang“ chybí hodnota|
 -|--lang uk -x|2|stderr|1|hledani-maxima: невідомий параметр «-x»|
+-|--zoom 5|2|stderr|1|hledani-maxima: přepínač „--zoom“ chce zvětšení od 0,5 do 4 (například 1,5), ne „5“|
+-|--zoom 0.49|2|stderr|1|ne „0.49“|
+-|--zoom=1.5x|2|stderr|1|ne „1.5x“|
+-|--zoom=|2|stderr|1|ne „“|
+-|--zoom 1..5|2|stderr|1|ne „1..5“|
+-|--zoom -1|2|stderr|1|ne „-1“|
+-|--zoom|2|stderr|1|hledani-maxima: u přepínače „--zoom“ chybí hodnota|
+LANG=en_US.UTF-8|--zoom nan|2|stderr|1|hledani-maxima: option "--zoom" takes a zoom from 0.5 to 4 (for example 1.5), not "nan"|
+-|--fullscreen --zoom 4.5 --version|2|stderr|1|ne „4.5“|
+-|-f --zoom 1,5 --version|0|stdout|1|hledani-maxima $version|
+-|--help|0|stdout|*|-f, --fullscreen|lesson
+LANG=en_US.UTF-8|--help|0|stdout|*|--zoom FACTOR    Enlarges (or shrinks) the lesson FACTOR times, from 0.5|lekce
 
 -|-platform offscreen|runs||||
 LANG=uk_UA.UTF-8|--lang sk -platform offscreen|runs||||
@@ -126,6 +138,10 @@ QT_QPA_PLATFORM=offscreen||runs||||
 QT_QPA_PLATFORM=xcb|-platform offscreen|runs||||
 -|-platform offscreen -reverse -style fusion -style=Fusion -qwindowgeometry 800x600+0+0 -qwindowtitle --help -widgetcount|runs||||
 QT_QPA_PLATFORM=offscreen|-display :0 -geometry 800x600 -title Lekce -name lekce -visual 0x21 -nograb -dograb|runs||||
+-|-platform offscreen --fullscreen|runs||||
+-|-platform offscreen -f --zoom 0.5|runs||||
+-|-platform offscreen --zoom=4|runs||||
+-|-platform offscreen --zoom 1,25|runs||||
 
 -||1|stderr|1|hledani-maxima: není k dispozici žádný displej (DISPLAY není nastaven)|Reinstalling
 -|-platform xcb|1|stderr|1|není k dispozici žádný displej|Reinstalling

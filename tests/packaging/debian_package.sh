@@ -82,6 +82,15 @@ zcat "$work/root/usr/share/man/cs/man1/hledani-maxima.1.gz" | grep -q '^\.SH PŘ
 # Hints count too: a clean entry gets no word from the validator.
 desktop_check=$(desktop-file-validate "$work/root/usr/share/applications/$id.desktop" 2>&1) && [ -z "$desktop_check" ] \
   || fail "desktop-file-validate: $desktop_check"
+# The action for a projector: a command line the installed program takes.
+entry="$work/root/usr/share/applications/$id.desktop"
+action=$(awk '/^\[/ { section = $0 } section == "[Desktop Action fullscreen]" && /^Exec=/ { sub(/^Exec=/, ""); print }' "$entry")
+echo "full-screen action: $action"
+grep -qx 'Actions=fullscreen;' "$entry" || fail "the entry lists no full-screen action"
+grep -qx 'Name=Na celou obrazovku' "$entry" || fail "the full-screen action is not named \"Na celou obrazovku\""
+read -ra words <<<"$action"
+[ "${words[0]:-}" = hledani-maxima ] && [ "${#words[@]}" -gt 1 ] || fail "the action does not run hledani-maxima with an option"
+"$program" "${words[@]:1}" --version >/dev/null || fail "the program refuses the action's options: ${words[*]:1}"
 # --strict fails on anything above a pedantic note.
 appstreamcli validate --no-net --strict "$work/root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 appstreamcli validate-tree --no-net --strict "$work/root" || fail "appstreamcli validate-tree"

@@ -3,7 +3,8 @@
 # headless Weston. Every test, tool or benchmark that needs a display starts
 # it through here.
 #
-#   with_display.sh [--window-manager | --wayland] [--screen WxHxD] [--] COMMAND [ARGUMENT...]
+#   with_display.sh [--window-manager | --wayland [--xwayland] [--screenshots]] [--screen WxHxD]
+#                   [--] COMMAND [ARGUMENT...]
 #
 #   --window-manager  also runs openbox on the X screen, for what needs frames,
 #                     maximising or a focus policy; the command starts once
@@ -12,6 +13,11 @@
 #                     backend, drawn by pixman; the command gets
 #                     WAYLAND_DISPLAY (and XDG_RUNTIME_DIR, if it had none)
 #                     and no DISPLAY
+#   --xwayland        with --wayland, Weston also runs XWayland, for X clients
+#                     on the Wayland screen; the command also gets its DISPLAY
+#   --screenshots     with --wayland, Weston lets a client take screenshots
+#                     (weston-screenshooter), which it allows only in its
+#                     debug mode
 #   --screen WxHxD    the screen's size and depth (1024x768x24 unless given;
 #                     Weston takes the size only)
 #
@@ -36,14 +42,16 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: $0 [--window-manager | --wayland] [--screen WxHxD] [--] COMMAND [ARGUMENT...]" >&2
+  echo "usage: $0 [--window-manager | --wayland [--xwayland] [--screenshots]] [--screen WxHxD] [--] COMMAND [ARGUMENT...]" >&2
   exit 2
 }
-window_manager= wayland= screen=1024x768x24
+window_manager= wayland= xwayland= screenshots= screen=1024x768x24
 while [ $# -gt 0 ]; do
   case $1 in
     --window-manager) window_manager=1; shift ;;
     --wayland) wayland=1; shift ;;
+    --xwayland) xwayland=1; shift ;;
+    --screenshots) screenshots=1; shift ;;
     --screen) [ $# -ge 2 ] || usage; screen=$2; shift 2 ;;
     --) shift; break ;;
     -*) echo "$0: unknown option $1" >&2; usage ;;
@@ -52,6 +60,7 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || usage
 [ -n "$window_manager" ] && [ -n "$wayland" ] && { echo "$0: Weston is its own window manager" >&2; usage; }
+[ -n "$xwayland$screenshots" ] && [ -z "$wayland" ] && { echo "$0: --xwayland and --screenshots are Weston's" >&2; usage; }
 
 work=$(mktemp -d)
 servers=() server_logs=() command_pid=
@@ -108,11 +117,23 @@ if [ -n "$wayland" ]; then
   fi
   socket="wayland-with-display-$$"
   size=${screen%x*}
+  options=()
+  [ -n "$xwayland" ] && options+=(--xwayland)
+  [ -n "$screenshots" ] && options+=(--debug)
   start_server "$work/weston.log" weston --backend=headless-backend.so --use-pixman --socket="$socket" \
-    --width="${size%x*}" --height="${size#*x}" --idle-time=0
+    --width="${size%x*}" --height="${size#*x}" --idle-time=0 "${options[@]}"
   await_server Weston "$work/weston.log" test -S "$XDG_RUNTIME_DIR/$socket"
   export WAYLAND_DISPLAY="$socket"
   unset DISPLAY
+  if [ -n "$xwayland" ]; then
+    # Weston picks the X display itself and names it in its log; XWayland
+    # starts when the first X client connects.
+    x_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1; }
+    x_display_named() { [ -n "$(x_display)" ]; }
+    await_server XWayland "$work/weston.log" x_display_named
+    DISPLAY=$(x_display)
+    export DISPLAY
+  fi
 else
   # -noreset: by default the server resets whenever its last client leaves,
   # and drops a client that connects in the meantime.

@@ -105,4 +105,12 @@ read -r display servers _ <"$work/wayland"
 [ -n "$servers" ] || fail "no compositor among the helper's servers"
 ended "$servers" || fail "the compositor outlived the helper"
 
+echo "== Weston with XWayland, taking a screenshot"
+bash "$helper" --wayland --xwayland --screenshots --screen 640x480x24 bash -c "$record"'; cd "$1" &&
+  xdpyinfo | grep -q "dimensions: *640x480 pixels" && weston-screenshooter && ls wayland-screenshot-*.png' \
+  "$work/xwayland" "$work" >"$work/xwayland.log" 2>&1 || { fail "no X display or no screenshot on Weston"; cat "$work/xwayland.log"; }
+read -r display servers _ <"$work/xwayland"
+[[ $display == :* ]] || fail "the command got no X display of XWayland ($display)"
+ended "$servers" || fail "the compositor outlived the helper"
+
 [ "$failures" = 0 ]

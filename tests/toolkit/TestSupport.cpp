@@ -143,3 +143,12 @@ void PrintTo(const QColor& color, std::ostream* out)
 {
     *out << color.name(QColor::HexArgb).toStdString();
 }
+
+std::set<QRgb> ColoursIn(const QImage& image, const QRect& area)
+{
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xFF000000u);
+    return colours;
+}

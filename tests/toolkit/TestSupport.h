@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 
 // What a test saw of the modal box that ModalBoxCloser closed.
 struct SeenBox {
@@ -85,6 +86,8 @@ void WriteBytes(const QString& path, const QByteArray& bytes);
 // Every pixel of `area` in `image` has one of the given colours.
 bool OnlyColors(const QImage& image, const QRect& area, std::initializer_list<QColor> colors);
 int CountColor(const QImage& image, const QRect& area, const QColor& color);
+// The colours of `area` in `image`, opaque.
+std::set<QRgb> ColoursIn(const QImage& image, const QRect& area);
 
 // Readable colours in failure messages.
 void PrintTo(const QColor& color, std::ostream* out);

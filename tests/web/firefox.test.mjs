@@ -17,7 +17,8 @@ describe('the lesson in Firefox', () => {
   before(async () => {
     server = await Server.start();
     firefox = await Firefox.launch();
-    await firefox.goto(server.url);
+    // The frame at its own size, as in the Chromium beside it.
+    await firefox.goto(`${server.url}?zoom=1`);
     await firefox.waitFor(`!document.getElementById('window').classList.contains('unshown')`);
     // The credit line is typed out a character a tick.
     await new Promise(resolve => setTimeout(resolve, 2200));

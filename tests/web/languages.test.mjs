@@ -161,20 +161,21 @@ test('the menu outside the lesson switches the language through the address, in 
     const outside = await lesson.tab.evaluate(`(() => {
       const menu = document.getElementById('languages').getBoundingClientRect();
       const frame = document.getElementById('window').getBoundingClientRect();
-      return menu.bottom <= frame.top || menu.top >= frame.bottom;
+      return menu.bottom <= frame.top || menu.top >= frame.bottom || menu.right <= frame.left || menu.left >= frame.right;
     })()`);
     assert.equal(outside, true, 'the menu lies outside the lesson window');
     await lesson.tab.evaluate(`document.querySelector('#languages a[hreflang="uk"]').click()`);
-    await lesson.tab.waitFor(`location.search === '?lang=uk' && document.documentElement?.lang === 'uk'
+    await lesson.tab.waitFor(`new URLSearchParams(location.search).get('lang') === 'uk' && document.documentElement?.lang === 'uk'
       && document.getElementById('window')?.classList.contains('unshown') === false`);
     await shows(lesson, 'uk');
     // Each language named in itself, its link keeping the rest of the address:
     // the teacher who switches in the animation stays in it.
     await lesson.press(say('uk', OpenAnimation));
     await lesson.tab.waitFor(`location.hash === '#algoritmus'`);
-    assert.deepEqual(await menu(), ['cs', 'en', 'sk', 'uk'].map(code => [code, code, `?lang=${code}#algoritmus`]));
+    assert.deepEqual((await menu()).map(([code, lang, href]) => [code, lang, new URLSearchParams(href.split('#')[0]).get('lang'), href.split('#')[1]]),
+      ['cs', 'en', 'sk', 'uk'].map(code => [code, code, code, 'algoritmus']));
     await lesson.tab.evaluate(`document.querySelector('#languages a[hreflang="en"]').click()`);
-    await lesson.tab.waitFor(`location.search === '?lang=en' && document.documentElement?.lang === 'en'
+    await lesson.tab.waitFor(`new URLSearchParams(location.search).get('lang') === 'en' && document.documentElement?.lang === 'en'
       && document.getElementById('caption')?.textContent === ${JSON.stringify(say('en', 'Hledání maxima – algoritmus'))}`);
   } finally {
     await lesson.close();

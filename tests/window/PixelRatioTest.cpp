@@ -17,15 +17,6 @@ qreal ExpectedRatio()
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
 }
 
-std::set<QRgb> ColoursIn(const QImage& image, const QRect& area)
-{
-    std::set<QRgb> colours;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            colours.insert(image.pixel(x, y) | 0xFF000000u);
-    return colours;
-}
-
 // One picture at its own ratio, in device pixels.
 void ExpectDisc(const TImage* image, const QColor& fill)
 {

@@ -120,6 +120,10 @@
         // The tab's title is the lesson's name, as the window's caption is.
         document.title = tr(document.title);
         document.getElementById('languages').ariaLabel = tr('Jazyk');
+        // The screen's own controls, outside the lesson's frame.
+        const fullScreen = document.getElementById('full-screen');
+        fullScreen.ariaLabel = fullScreen.title = tr('Na celou obrazovku');
+        document.getElementById('turn-hint').textContent = tr('Otočte zařízení na šířku');
         return main.start(language, texts);
       })
       .then(keepForOffline, report);

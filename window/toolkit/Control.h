@@ -1,35 +1,97 @@
 #pragma once
 
+#include "window/toolkit/Zoom.h"
+
 #include <QAccessible>
+#include <QFont>
 #include <QKeyEvent>
+#include <QRect>
+#include <QRegion>
 #include <QString>
+#include <QWidget>
+
+#include <optional>
 
 // What every control on the window has, as VCL's TControl: a place and a size,
 // where setting the value a control already has leaves it alone (no move, no repaint).
+//
+// Place and size are logical pixels. On a window that zooms (ZoomedArea) the
+// widget stands where the zoom puts them, and a control's own font is zoomed
+// with it; a control without a font of its own takes the window's, which the
+// window zooms itself. Where part of a window lies outside its logical client
+// area (the band around a zoomed window in full screen), a control is seen only
+// inside that area, as it would be in a window of the logical size. Moved or
+// resized as a plain widget, the control takes that as its new logical place.
 template <typename Widget>
-class TControl : public Widget {
+class TControl : public Widget, public ZoomedControl {
 public:
     using Widget::Widget;
 
     void SetLeft(int left)
     {
-        if (left != this->x())
-            this->move(left, this->y());
+        if (left != Left())
+            SetBounds(QRect(left, m_bounds.y(), m_bounds.width(), m_bounds.height()));
     }
     void SetTop(int top)
     {
-        if (top != this->y())
-            this->move(this->x(), top);
+        if (top != Top())
+            SetBounds(QRect(m_bounds.x(), top, m_bounds.width(), m_bounds.height()));
     }
     void SetWidth(int width)
     {
-        if (width != this->width())
-            this->resize(width, this->height());
+        if (width != Width())
+            SetBounds(QRect(m_bounds.x(), m_bounds.y(), width, m_bounds.height()));
     }
     void SetHeight(int height)
     {
-        if (height != this->height())
-            this->resize(this->width(), height);
+        if (height != Height())
+            SetBounds(QRect(m_bounds.x(), m_bounds.y(), m_bounds.width(), height));
+    }
+    void SetBounds(const QRect& logical)
+    {
+        Follow();
+        m_bounds = logical;
+        Place();
+    }
+
+    int Left() const { return Bounds().x(); }
+    int Top() const { return Bounds().y(); }
+    int Width() const { return Bounds().width(); }
+    int Height() const { return Bounds().height(); }
+
+    QRect Bounds() const override
+    {
+        Follow();
+        return m_bounds;
+    }
+
+    void FollowZoom() override
+    {
+        Follow();
+        const qreal factor = ZoomOf(this).Factor;
+        if (m_font && factor != m_fontFactor) {
+            m_fontFactor = factor;
+            this->setFont(ZoomedFont(*m_font, factor, this->logicalDpiY()));
+        }
+        ZoomChanged();
+        Place();
+    }
+
+    // The control's own font, in logical pixels.
+    void SetLogicalFont(const QFont& font)
+    {
+        m_font = font;
+        m_fontFactor = ZoomOf(this).Factor;
+        this->setFont(ZoomedFont(font, m_fontFactor, this->logicalDpiY()));
+    }
+    // Its own font, or else its window's, in logical pixels.
+    QFont LogicalFont() const
+    {
+        if (m_font)
+            return *m_font;
+        if (const ZoomedArea* area = AreaOf(this))
+            return area->LogicalFont();
+        return this->font();
     }
 
     // The name assistive technology knows the control by; a name the control
@@ -47,12 +109,14 @@ public:
             this->setAccessibleDescription(description);
     }
 
-    int Left() const { return this->x(); }
-    int Top() const { return this->y(); }
-    int Width() const { return this->width(); }
-    int Height() const { return this->height(); }
-
 protected:
+    // A control that sizes itself (a label) keeps the real size it takes;
+    // only its place follows the zoom.
+    bool m_sizesItself = false;
+
+    // Told when the zoom has changed, before the control is placed anew.
+    virtual void ZoomChanged() {}
+
     // Space, Return and the keypad's Enter, pressed anew (not repeating) and
     // without Ctrl, Alt or Meta, press a focused control; other keys go on
     // as the widget takes them.
@@ -79,4 +143,63 @@ protected:
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
+
+private:
+    // Where Place() put the widget last: a widget moved or resized otherwise
+    // since then tells its new logical place.
+    void Follow() const
+    {
+        const QRect real = this->geometry();
+        if (real == m_placed)
+            return;
+        const Zoom zoom = ZoomOf(this);
+        if (real.x() != m_placed.x())
+            m_bounds.moveLeft(zoom.Logical(real.x() - zoom.Origin.x()));
+        if (real.y() != m_placed.y())
+            m_bounds.moveTop(zoom.Logical(real.y() - zoom.Origin.y()));
+        if (real.width() != m_placed.width())
+            m_bounds.setWidth(zoom.Logical(real.width()));
+        if (real.height() != m_placed.height())
+            m_bounds.setHeight(zoom.Logical(real.height()));
+        m_placed = real;
+    }
+
+    void Place()
+    {
+        const Zoom zoom = ZoomOf(this);
+        QRect real = zoom.Rect(m_bounds);
+        if (m_sizesItself)
+            real.setSize(this->size());
+        if (real != this->geometry())
+            this->setGeometry(real);
+        m_placed = this->geometry();
+        ClipToLogicalArea(zoom);
+    }
+
+    void ClipToLogicalArea(const Zoom& zoom)
+    {
+        const ZoomedArea* area = AreaOf(this);
+        const QWidget* parent = this->parentWidget();
+        bool clipped = false;
+        if (area && parent) {
+            const QRect content = zoom.Rect(area->LogicalClientRect());
+            const QRect real = this->geometry();
+            const QRect shown = real & parent->rect();
+            if (!content.contains(shown) && !shown.isEmpty()) {
+                const QRect inside = real & content;
+                // A mask wholly outside the widget: nothing of it shows or takes a click.
+                this->setMask(inside.isEmpty() ? QRegion(-1, -1, 1, 1) : QRegion(inside.translated(-real.topLeft())));
+                clipped = true;
+            }
+        }
+        if (!clipped && m_clipped)
+            this->clearMask();
+        m_clipped = clipped;
+    }
+
+    mutable QRect m_bounds;
+    mutable QRect m_placed;
+    std::optional<QFont> m_font;
+    qreal m_fontFactor = 1.0;
+    bool m_clipped = false;
 };

@@ -2,6 +2,7 @@
 
 #include "window/toolkit/Image.h"
 #include "window/toolkit/SpeedButton.h"
+#include "window/toolkit/Zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -59,20 +60,36 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// On a zoomed window the ring is laid out in logical pixels around the
+// control's logical place, and its edges land where the zoom puts them.
 void FocusRing::Place()
 {
     const QWidget* parent = parentWidget();
-    if (!m_control || !parent || m_control->isHidden() || !parent->rect().intersects(m_control->geometry())) {
+    const auto* placed = dynamic_cast<const ZoomedControl*>(m_control.data());
+    const ZoomedArea* area = m_control && placed && m_control->parentWidget() == parent ? AreaOf(m_control) : nullptr;
+    const bool inSight = area ? area->LogicalClientRect().intersects(placed->Bounds())
+                              : m_control && parent && parent->rect().intersects(m_control->geometry());
+    if (!m_control || !parent || m_control->isHidden() || !inSight) {
         hide();
         return;
     }
     const int margin = Gap + Thickness;
-    const QRect around = QRect(m_control->parentWidget()->mapTo(parent, m_control->pos()), m_control->size())
-                             .adjusted(-margin, -margin, margin, margin);
-    if (around.size() != size()) {
+    QRect around;
+    QRegion ring;
+    if (area && !area->CurrentZoom().IsIdentity()) {
+        const Zoom& zoom = area->CurrentZoom();
+        const QRect logical = placed->Bounds().adjusted(-margin, -margin, margin, margin);
+        around = zoom.Rect(logical);
+        ring = QRegion(around).subtracted(QRegion(zoom.Rect(logical.adjusted(Thickness, Thickness, -Thickness, -Thickness))));
+        ring.translate(-around.topLeft());
+    } else {
+        around = QRect(m_control->parentWidget()->mapTo(parent, m_control->pos()), m_control->size())
+                     .adjusted(-margin, -margin, margin, margin);
         const QRect outer(QPoint(0, 0), around.size());
-        setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(Thickness, Thickness, -Thickness, -Thickness))));
+        ring = QRegion(outer).subtracted(QRegion(outer.adjusted(Thickness, Thickness, -Thickness, -Thickness)));
     }
+    if (ring != mask())
+        setMask(ring);
     setGeometry(around);
     show();
 }

@@ -1,17 +1,23 @@
 #include "window/toolkit/Form.h"
 
+#include "form/Zoom.h"
 #include "window/toolkit/Application.h"
 #include "window/toolkit/Colors.h"
 #include "window/toolkit/FramePacer.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -37,6 +43,7 @@ QImage ClearImage(QSize size)
 TForm::TForm(int clientWidth, int clientHeight, QWidget* owner, MonotonicClock clock)
     : QWidget(owner, owner ? Qt::Window : Qt::WindowFlags())
     , m_clock(std::move(clock))
+    , m_logicalClient(clientWidth, clientHeight)
 {
     if (owner)
         setAttribute(Qt::WA_QuitOnClose, false);
@@ -46,17 +53,26 @@ TForm::TForm(int clientWidth, int clientHeight, QWidget* owner, MonotonicClock c
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A passing run moves a picture every 5 ms; the screen shows every 16.7 ms.
     new FramePacer(this);
+    m_logicalFont = font();
     m_canvas.Font = font();
     m_canvas.FontColor = clWindowText();
     // What is drawn on the surface goes straight to the screen, as on a
     // window's canvas; no repaint is queued for it.
-    m_canvas.OnChange = [this](const QRect& rect) { repaint(rect); };
+    m_canvas.OnChange = [this](const QRect& rect) { repaint(RealArea(rect)); };
+
+    m_fullScreenKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(m_fullScreenKey, &QShortcut::activated, this, [this] { SetFullScreen(!m_fullScreen); });
+    m_leaveFullScreenKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_leaveFullScreenKey->setEnabled(false);
+    connect(m_leaveFullScreenKey, &QShortcut::activated, this, [this] { SetFullScreen(false); });
 }
+
+TForm::~TForm() = default;
 
 TLabel* TForm::MakeLabel(int left, int top, const QString& caption)
 {
     auto* label = new TLabel(this);
-    label->move(left, top);
+    label->SetBounds(QRect(QPoint(left, top), label->size()));
     label->SetCaption(caption);
     return label;
 }
@@ -64,14 +80,14 @@ TLabel* TForm::MakeLabel(int left, int top, const QString& caption)
 TImage* TForm::MakeImage(int left, int top, int width, int height)
 {
     auto* image = new TImage(this);
-    image->setGeometry(left, top, width, height);
+    image->SetBounds(QRect(left, top, width, height));
     return image;
 }
 
 TSpeedButton* TForm::MakeSpeedButton(int left, int top, int width, int height, bool enabled)
 {
     auto* button = new TSpeedButton(this);
-    button->setGeometry(left, top, width, height);
+    button->SetBounds(QRect(left, top, width, height));
     button->SetEnabled(enabled);
     return button;
 }
@@ -79,7 +95,7 @@ TSpeedButton* TForm::MakeSpeedButton(int left, int top, int width, int height, b
 TMemo* TForm::MakeMemo(int left, int top, int width, int height, const QString& text)
 {
     auto* memo = new TMemo(this);
-    memo->setGeometry(left, top, width, height);
+    memo->SetBounds(QRect(left, top, width, height));
     memo->SetText(text.toStdString());
     return memo;
 }
@@ -94,7 +110,7 @@ TTimer* TForm::MakeTimer(int interval)
 TButton* TForm::MakeButton(int left, int top, int width, int height, const QString& caption)
 {
     auto* button = new TButton(this);
-    button->setGeometry(left, top, width, height);
+    button->SetBounds(QRect(left, top, width, height));
     button->SetCaption(caption);
     return button;
 }
@@ -102,7 +118,7 @@ TButton* TForm::MakeButton(int left, int top, int width, int height, const QStri
 TRadioButton* TForm::MakeRadioButton(int left, int top, int width, int height, const QString& caption)
 {
     auto* button = new TRadioButton(this);
-    button->setGeometry(left, top, width, height);
+    button->SetBounds(QRect(left, top, width, height));
     button->SetCaption(caption);
     return button;
 }
@@ -144,20 +160,198 @@ void TForm::keyPressEvent(QKeyEvent* event)
     Application::Dispatch([&handler, key] { handler(*key); }, this);
 }
 
+// Until the real size is known to differ, the logical size it was set from
+// holds: below zoom 1 several logical sizes share one real size.
+QSize TForm::LogicalClientSize() const
+{
+    if (m_fullScreen || m_zoom.Size(m_logicalClient) == size())
+        return m_logicalClient;
+    return m_zoom.LogicalSize(size());
+}
+
+QMargins TForm::LogicalFrame() const
+{
+    return m_fullScreen ? QMargins() : FrameMargins();
+}
+
 int TForm::Width() const
 {
-    return frameGeometry().width();
+    const QMargins frame = LogicalFrame();
+    return LogicalClientSize().width() + frame.left() + frame.right();
 }
 
 int TForm::Height() const
 {
-    return frameGeometry().height();
+    const QMargins frame = LogicalFrame();
+    return LogicalClientSize().height() + frame.top() + frame.bottom();
 }
 
 void TForm::SetOuterSize(int width, int height)
 {
     m_outerSize = QSize(width, height);
     ApplyOuterSize();
+}
+
+QRect TForm::RealArea(const QRect& logical) const
+{
+    if (m_zoom.IsIdentity())
+        return logical;
+    // A device pixel the logical area only shares may lie a real pixel further out.
+    return m_zoom.Rect(logical).adjusted(-1, -1, 1, 1);
+}
+
+void TForm::SetWindowFont(const QFont& font)
+{
+    m_logicalFont = font;
+    m_canvas.Font = font;
+    setFont(ZoomedFont(font, m_zoom.Factor, logicalDpiY()));
+}
+
+void TForm::SetZoom(std::optional<qreal> factor)
+{
+    m_userZoom = factor;
+    if (!factor)
+        return;
+    m_windowZoom = *factor;
+    if (m_fullScreen) {
+        CentreInFullScreen(size());
+        return;
+    }
+    const QSize logical = LogicalClientSize();
+    SetZoomTo({ *factor, {} });
+    m_logicalClient = logical;
+    resize(m_zoom.Size(logical));
+}
+
+void TForm::SetFixedClientSize(QSize logical)
+{
+    m_fixedClientSize = logical;
+    m_logicalClient = logical;
+    ApplyFixedSize();
+}
+
+void TForm::ApplyFixedSize()
+{
+    if (!m_fixedClientSize.isValid())
+        return;
+    if (m_fullScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(m_zoom.Size(m_fixedClientSize));
+    }
+}
+
+void TForm::SetFullScreen(bool fullScreen)
+{
+    if (fullScreen == bool(windowState() & Qt::WindowFullScreen))
+        return;
+    // A window manager keeps a window of a fixed size from covering the screen.
+    if (fullScreen && m_fixedClientSize.isValid()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setWindowState(fullScreen ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    FollowWindowState();
+}
+
+qreal TForm::FittingZoom() const
+{
+    const QScreen* shown = screen();
+    if (!shown)
+        return 1.0;
+    const QSize outer = m_outerSize.isValid() ? m_outerSize : QSize(Width(), Height());
+    const QRect available = shown->availableGeometry();
+    const QMargins frame = FrameMargins();
+    // At a fractional ratio the frame's device pixels come rounded to logical
+    // ones: each side may be up to one more.
+    const qreal ratio = devicePixelRatioF();
+    const int unsure = ratio == std::floor(ratio) || frame.isNull() ? 0 : 1;
+    return form::FitZoom(available.width() - 2 * unsure, available.height() - 2 * unsure, outer.width(), outer.height(),
+        frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+namespace {
+
+// Platforms that draw into memory show no screen that a window could miss.
+bool ShowsOnAScreen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+}
+
+// The window's own zoom: the user's, or 1 where the window fits the screen's
+// available area and the largest that fits where it does not.
+void TForm::ChooseWindowZoom()
+{
+    m_windowZoomChosen = true;
+    const qreal fitting = ShowsOnAScreen() ? std::min<qreal>(1.0, FittingZoom()) : 1.0;
+    const qreal zoom = m_userZoom ? *m_userZoom : fitting;
+    if (zoom == m_windowZoom)
+        return;
+    m_windowZoom = zoom;
+    if (m_fullScreen)
+        return;
+    const QSize logical = LogicalClientSize();
+    SetZoomTo({ zoom, {} });
+    m_logicalClient = logical;
+    if (m_outerSize.isValid())
+        ApplyOuterSize();
+    else
+        resize(m_zoom.Size(logical));
+}
+
+void TForm::FollowWindowState()
+{
+    const bool fullScreen = windowState() & Qt::WindowFullScreen;
+    if (fullScreen == m_fullScreen)
+        return;
+    if (fullScreen) {
+        // The logical window as the program last sized it, frame included; a
+        // window never sized so shows its logical client area.
+        const QSize logical = m_outerSize.isValid() ? m_outerSize : LogicalClientSize();
+        m_fullScreen = true;
+        m_logicalClient = logical;
+        // The window is given its screen's size soon; it is zoomed for what it
+        // then really gets.
+        CentreInFullScreen(screen() ? screen()->geometry().size() : size());
+    } else {
+        m_fullScreen = false;
+        SetZoomTo({ m_windowZoom, {} });
+        m_logicalClient = m_zoom.LogicalSize(size());
+    }
+    ApplyFixedSize();
+    m_leaveFullScreenKey->setEnabled(m_fullScreen);
+}
+
+// As large as it fits the window (or at the user's zoom), in the middle.
+void TForm::CentreInFullScreen(QSize area)
+{
+    Zoom zoom { m_userZoom.value_or(form::FitZoom(area.width(), area.height(), m_logicalClient.width(), m_logicalClient.height())), {} };
+    const QSize shown = zoom.Size(m_logicalClient);
+    zoom.Origin = QPoint((area.width() - shown.width()) / 2, (area.height() - shown.height()) / 2);
+    SetZoomTo(zoom);
+}
+
+void TForm::SetZoomTo(const Zoom& zoom)
+{
+    const bool rescaled = zoom.Factor != m_zoom.Factor;
+    const bool moved = zoom.Origin != m_zoom.Origin;
+    m_zoom = zoom;
+    if (rescaled) {
+        setFont(ZoomedFont(m_logicalFont, zoom.Factor, logicalDpiY()));
+        ApplyFixedSize();
+    }
+    for (QObject* child : children()) {
+        if (auto* control = dynamic_cast<ZoomedControl*>(child))
+            control->FollowZoom();
+    }
+    if (rescaled)
+        FollowPixelRatio();
+    if (rescaled || moved)
+        update();
 }
 
 QMargins TForm::FrameMargins() const
@@ -172,35 +366,55 @@ QMargins TForm::FrameMargins() const
 // outer size set before that is applied once more when the frame shows up.
 void TForm::ApplyOuterSize()
 {
+    if (m_fullScreen) {
+        m_logicalClient = m_outerSize;
+        CentreInFullScreen(size());
+        return;
+    }
     const QMargins frame = FrameMargins();
-    resize(m_outerSize.width() - frame.left() - frame.right(), m_outerSize.height() - frame.top() - frame.bottom());
+    m_logicalClient = QSize(m_outerSize.width() - frame.left() - frame.right(), m_outerSize.height() - frame.top() - frame.bottom());
+    resize(m_zoom.Size(m_logicalClient));
     m_outerSizeAwaitsFrame = frame.isNull();
 }
 
 bool TForm::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !m_windowZoomChosen)
+        ChooseWindowZoom();
     const bool handled = QWidget::event(event);
     const bool mayHaveBeenFramed = event->type() == QEvent::Move || event->type() == QEvent::Show;
-    if (m_outerSizeAwaitsFrame && mayHaveBeenFramed && !FrameMargins().isNull())
-        ApplyOuterSize();
+    if (mayHaveBeenFramed && !FrameMargins().isNull()) {
+        // The zoom that fits is known for sure only with the frame.
+        if (m_windowZoomAwaitsFrame) {
+            m_windowZoomAwaitsFrame = false;
+            ChooseWindowZoom();
+        }
+        if (m_outerSizeAwaitsFrame)
+            ApplyOuterSize();
+    }
     if (event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
         FollowPixelRatio();
     return handled;
 }
 
-// The canvas writes in a copy of the window's font, taken whenever it is set.
+// The canvas writes in a copy of the window's font, taken whenever it is set;
+// a font set at a zoom is the zoomed copy of the logical one.
 void TForm::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && m_zoom.Factor == 1.0) {
+        m_logicalFont = font();
         m_canvas.Font = font();
+    }
+    if (event->type() == QEvent::WindowStateChange)
+        FollowWindowState();
 }
 
 // Draws the pictures and the surface anew when the screen's device pixel ratio
 // is not the one they were drawn at (another screen, or the first show).
 void TForm::FollowPixelRatio()
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = devicePixelRatioF() * m_zoom.Factor;
     bool madeAnew = false;
     for (TImage* image : findChildren<TImage*>(Qt::FindDirectChildrenOnly))
         madeAnew = image->SetPixelRatio(ratio) || madeAnew;
@@ -229,6 +443,15 @@ void TForm::resizeEvent(QResizeEvent* event)
         m_surface = QImage();
         update();
     }
+    // The zoom stays: more or less of the logical client area shows, or in
+    // full screen the logical window stays in the middle.
+    if (m_fullScreen) {
+        CentreInFullScreen(size());
+    } else if (m_zoom.Size(m_logicalClient) != size()) {
+        m_logicalClient = m_zoom.LogicalSize(size());
+        if (!m_zoom.IsIdentity())
+            SetZoomTo(m_zoom);
+    }
     CoverClientArea();
 }
 
@@ -238,8 +461,8 @@ void TForm::resizeEvent(QResizeEvent* event)
 // was drawn on are copied.
 void TForm::CoverClientArea()
 {
-    const qreal ratio = m_surface.isNull() ? devicePixelRatioF() : m_surface.devicePixelRatio();
-    const QSize needed = DeviceSize(size(), ratio);
+    const qreal ratio = m_surface.isNull() ? devicePixelRatioF() * m_zoom.Factor : m_surface.devicePixelRatio();
+    const QSize needed = DeviceSize(LogicalClientSize(), ratio);
     if (m_surface.width() >= needed.width() && m_surface.height() >= needed.height())
         return;
     QImage grown = ClearImage(m_surface.size().expandedTo(needed));
@@ -253,13 +476,19 @@ void TForm::CoverClientArea()
     m_surface = std::move(grown);
 }
 
-// Where nothing has been drawn the surface is clear, and the window's colour shows.
+// Where nothing has been drawn the surface is clear, and the window's colour
+// shows; so it does in the band around a zoomed window in full screen.
 void TForm::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    const qreal ratio = m_surface.devicePixelRatio();
     painter.fillRect(area, palette().color(QPalette::Window));
-    painter.drawImage(QRectF(area), m_surface,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    const QRect shown = area & m_zoom.Rect(LogicalClientRect());
+    if (shown.isEmpty())
+        return;
+    // Device pixels of the surface per real pixel: the screen's ratio.
+    const qreal ratio = m_surface.devicePixelRatio() / m_zoom.Factor;
+    const QRect from = shown.translated(-m_zoom.Origin);
+    painter.drawImage(QRectF(shown), m_surface,
+        QRectF(from.x() * ratio, from.y() * ratio, from.width() * ratio, from.height() * ratio));
 }

@@ -9,7 +9,9 @@
 #include "window/toolkit/MonotonicClock.h"
 #include "window/toolkit/SpeedButton.h"
 #include "window/toolkit/Timer.h"
+#include "window/toolkit/Zoom.h"
 
+#include <QFont>
 #include <QImage>
 #include <QMargins>
 #include <QSize>
@@ -17,10 +19,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCloseEvent;
 class QEvent;
 class QKeyEvent;
+class QShortcut;
 class QPaintEvent;
 class QResizeEvent;
 
@@ -33,14 +37,34 @@ class QResizeEvent;
 // at the screen's device pixel ratio, as the target pictures are; both are made
 // anew when the window shows on a screen of another ratio.
 //
+// Its controls and its surface are laid out and drawn in logical pixels, which
+// a zoom maps onto the real window uniformly (see Zoom): the pictures are then
+// held at the screen's ratio times the zoom, so they stay as sharp as at a
+// scale factor. The window opens at the zoom the user set, or else at 1 if it
+// fits the screen's available area and zoomed down so that it does if not; a
+// resize or a maximise leaves the zoom alone, so the controls stay where they
+// are, and more or less of the logical client area shows. The frame of a
+// window manager is not zoomed: the logical outer size is the logical client
+// size with the real frame around it.
+//
+// F11 toggles full screen, and Esc leaves it. In full screen the window shows
+// its logical window of the outer size last set, frame and all (or its logical
+// client area, if no outer size was ever set), as large as it
+// fits the window (or at the user's zoom), in the middle; the band around it
+// is the window's colour, and nothing of the controls shows there. Setting
+// the outer size in full screen sets that logical size and stays in full
+// screen. Where no window manager makes the window cover the screen, it stays
+// as it was, its logical window fitted into it.
+//
 // A form with an owner is a window of its own that goes with its owner: it is
 // destroyed with it, and closing it never ends the program.
-class TForm : public QWidget {
+class TForm : public QWidget, public ZoomedArea {
     Q_OBJECT
 public:
     // The client size the window's description gives it; its timers keep time
     // by the clock (by default the monotonic one).
     TForm(int clientWidth, int clientHeight, QWidget* owner = nullptr, MonotonicClock clock = {});
+    ~TForm() override;
 
     TLabel* MakeLabel(int left, int top, const QString& caption);
     TImage* MakeImage(int left, int top, int width, int height);
@@ -64,11 +88,28 @@ public:
     const QImage& Surface() const { return m_surface; }
 
     void SetCaption(const QString& caption) { setWindowTitle(caption); }
-    // The outer size, frame and title bar included.
+    // The outer size, frame and title bar included, in logical pixels.
     int Width() const;
     int Height() const;
     void SetOuterSize(int width, int height);
+    // The real frame around the real client area.
     QMargins FrameMargins() const;
+
+    // The window's font in logical pixels; the canvas writes in a copy of it.
+    void SetWindowFont(const QFont& font);
+    QFont LogicalFont() const override { return m_logicalFont; }
+
+    // The zoom to use instead of the one that fits, before the window shows.
+    void SetZoom(std::optional<qreal> factor);
+    const Zoom& CurrentZoom() const override { return m_zoom; }
+    QRect LogicalClientRect() const override { return QRect(QPoint(0, 0), LogicalClientSize()); }
+
+    void SetFullScreen(bool fullScreen);
+    bool FullScreen() const { return m_fullScreen; }
+
+    // A window the user cannot resize: its client area stays this logical size
+    // at the zoom (in full screen the window takes the screen all the same).
+    void SetFixedClientSize(QSize logical);
 
     // Told when the pictures on the window were made anew, blank, at another
     // device pixel ratio; whoever drew on them draws again.
@@ -86,10 +127,36 @@ private:
     void ApplyOuterSize();
     void CoverClientArea();
     void FollowPixelRatio();
+    void FollowWindowState();
+    // The zoom at which the window fits its screen's available area, frame included.
+    qreal FittingZoom() const;
+    // Places the controls, the surface and the pictures anew at the zoom.
+    void SetZoomTo(const Zoom& zoom);
+    void ChooseWindowZoom();
+    void CentreInFullScreen(QSize area);
+    void ApplyFixedSize();
+    QMargins LogicalFrame() const;
+    QSize LogicalClientSize() const;
+    // The real area that shows a logical one of the surface.
+    QRect RealArea(const QRect& logical) const;
 
     MonotonicClock m_clock;
     QImage m_surface;
     TCanvas m_canvas { &m_surface };
+    QFont m_logicalFont;
     QSize m_outerSize;
     bool m_outerSizeAwaitsFrame = false;
+    QSize m_logicalClient;
+    Zoom m_zoom;
+    // The zoom the user asked for, if any.
+    std::optional<qreal> m_userZoom;
+    // The zoom of the window when not in full screen; it is chosen once, when the
+    // window first shows and again once its frame is known.
+    qreal m_windowZoom = 1.0;
+    bool m_windowZoomChosen = false;
+    bool m_windowZoomAwaitsFrame = true;
+    bool m_fullScreen = false;
+    QSize m_fixedClientSize;
+    QShortcut* m_fullScreenKey = nullptr;
+    QShortcut* m_leaveFullScreenKey = nullptr;
 };

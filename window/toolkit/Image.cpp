@@ -28,13 +28,23 @@ QImage TImage::BlankPicture(QSize logicalSize, qreal ratio) const
 TCanvas& TImage::Canvas()
 {
     if (!m_canvas) {
-        m_pictureSize = size();
-        m_picture = BlankPicture(m_pictureSize, devicePixelRatioF());
+        m_pictureSize = QSize(Width(), Height());
+        m_picture = BlankPicture(m_pictureSize, devicePixelRatioF() * ZoomOf(this).Factor);
         m_canvas = std::make_unique<TCanvas>(&m_picture);
-        m_canvas->OnChange = [this](const QRect& rect) { update(rect); };
+        m_canvas->OnChange = [this](const QRect& rect) { update(ShownArea(rect)); };
         update();
     }
     return *m_canvas;
+}
+
+// At a zoom a logical pixel of the picture covers part of a real one more.
+QRect TImage::ShownArea(const QRect& logical) const
+{
+    const qreal factor = ZoomOf(this).Factor;
+    if (factor == 1.0)
+        return logical;
+    return QRect(QPoint(DeviceEdge(logical.left(), factor) - 1, DeviceEdge(logical.top(), factor) - 1),
+        QPoint(DeviceEdge(logical.right() + 1, factor), DeviceEdge(logical.bottom() + 1, factor)));
 }
 
 bool TImage::SetPixelRatio(qreal ratio)
@@ -48,6 +58,8 @@ bool TImage::SetPixelRatio(qreal ratio)
 
 bool TImage::InSight() const
 {
+    if (const ZoomedArea* area = AreaOf(this))
+        return area->LogicalClientRect().intersects(Bounds());
     const QWidget* parent = parentWidget();
     return parent && parent->rect().intersects(geometry());
 }
@@ -75,17 +87,21 @@ void TImage::SetMarked(bool marked)
     TellStateChange(changed);
 }
 
+// The picture's device pixels one to one on the screen's, from the top-left
+// corner: at a zoom, each real pixel of the widget holds the screen's ratio of them.
 void TImage::paintEvent(QPaintEvent* event)
 {
     if (!HasPicture() || m_picture.isNull())
         return;
-    const QRect area = event->rect() & QRect(QPoint(0, 0), m_pictureSize);
-    if (area.isEmpty())
+    const qreal ratio = PixelRatio() / ZoomOf(this).Factor;
+    const QRect area = event->rect();
+    const QRectF from = QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio)
+        & QRectF(m_picture.rect());
+    if (from.isEmpty())
         return;
     QPainter painter(this);
-    const qreal ratio = PixelRatio();
-    painter.drawImage(QRectF(area), m_picture,
-        QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
+    painter.drawImage(QRectF(from.x() / ratio, from.y() / ratio, from.width() / ratio, from.height() / ratio),
+        m_picture, from);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

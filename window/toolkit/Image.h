@@ -19,10 +19,11 @@ class QPaintEvent;
 // first use of Canvas() with the widget's size at that moment and keeps that size.
 // Until then the widget paints nothing and what lies under it shows through.
 //
-// The picture is held at the screen's device pixel ratio; the canvas draws on it
-// in logical pixels. Keyboard: it takes the focus by Tab only, and Space or Enter
-// on it counts as a press while it is in sight. A picture with no OnMouseDown
-// only shows something: it takes no key, and assistive technology sees a graphic.
+// The picture is held at the screen's device pixel ratio times the window's
+// zoom; the canvas draws on it in logical pixels. Keyboard: it takes the focus
+// by Tab only, and Space or Enter on it counts as a press while it is in sight.
+// A picture with no OnMouseDown only shows something: it takes no key, and
+// assistive technology sees a graphic.
 class TImage : public TControl<QWidget> {
     Q_OBJECT
 public:
@@ -63,6 +64,7 @@ protected:
 
 private:
     QImage BlankPicture(QSize logicalSize, qreal ratio) const;
+    QRect ShownArea(const QRect& logical) const;
     void MouseDown();
 
     QImage m_picture;

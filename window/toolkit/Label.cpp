@@ -8,6 +8,7 @@
 
 TLabel::TLabel(QWidget* parent) : TControl(parent)
 {
+    m_sizesItself = true;
     setAutoFillBackground(false);
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
@@ -86,9 +87,9 @@ bool TLabel::Visible() const
 
 void TLabel::SetFontBold(bool bold)
 {
-    QFont f = font();
+    QFont f = LogicalFont();
     f.setBold(bold);
-    setFont(f);
+    SetLogicalFont(f);
 }
 
 void TLabel::SetFontPointSize(int points)
@@ -100,9 +101,9 @@ void TLabel::SetFontPointSize(int points)
 
 void TLabel::SetFontPixelHeight(int pixels)
 {
-    QFont f = font();
+    QFont f = LogicalFont();
     f.setPixelSize(pixels);
-    setFont(f);
+    SetLogicalFont(f);
 }
 
 void TLabel::SetFontColor(const QColor& color)

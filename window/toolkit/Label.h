@@ -11,7 +11,8 @@
 
 // A one-line caption, as VCL's TLabel with AutoSize on: it takes the size of its
 // caption after every caption or font change, has no background of its own and
-// does not wrap.
+// does not wrap. At a zoom its font is zoomed and it takes the size of the
+// caption in that font.
 class TLabel : public TControl<QLabel>, public lesson::LabelControl {
     Q_OBJECT
 public:

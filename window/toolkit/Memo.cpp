@@ -3,6 +3,7 @@
 #include "window/toolkit/Notice.h"
 
 #include <QAccessible>
+#include <QTextDocument>
 #include <QTimer>
 
 TMemo::TMemo(QWidget* parent) : TControl(parent)
@@ -13,6 +14,13 @@ TMemo::TMemo(QWidget* parent) : TControl(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab leaves the box, as a memo that does not want tabs does.
     setTabChangesFocus(true);
+}
+
+void TMemo::ZoomChanged()
+{
+    if (m_documentMargin == 0)
+        m_documentMargin = document()->documentMargin();
+    document()->setDocumentMargin(m_documentMargin * ZoomOf(this).Factor);
 }
 
 void TMemo::SetText(const std::string& utf8)

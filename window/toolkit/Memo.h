@@ -37,10 +37,15 @@ public:
     // last over what came before.
     void ForgoAnnouncement() { m_announcementDue = false; }
 
+protected:
+    // The text keeps its distance from the box's edges at a zoom.
+    void ZoomChanged() override;
+
 private:
     void AnnounceSoon();
     void Announce();
 
     TNotice* m_notice = nullptr;
     bool m_announcementDue = false;
+    qreal m_documentMargin = 0;
 };

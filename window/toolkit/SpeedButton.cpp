@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // Pixels darker than this (of 255) make up the embossed glyph of a disabled button.
@@ -56,7 +58,7 @@ void TSpeedButton::LoadPictureFromFile(const QString& bareName)
 
 void TSpeedButton::LoadPictureFromBytes(const QByteArray& bytes)
 {
-    ButtonPicture loaded = DecodeButtonPicture(bytes, size());
+    ButtonPicture loaded = DecodeButtonPicture(bytes, QSize(Width(), Height()));
 
     // As VCL does for a glyph: the bottom-left pixel's colour is the transparent one.
     QImage glyph = loaded.Visible;
@@ -237,22 +239,35 @@ const TSpeedButton::ShownGlyph& TSpeedButton::Shown(qreal ratio) const
 
 void TSpeedButton::DrawDisabledGlyph(QPainter& painter, QPoint at) const
 {
-    const ShownGlyph& shown = Shown(devicePixelRatioF());
-    painter.drawImage(at + QPoint(1, 1), shown.embossLight);
+    const ShownGlyph& shown = Shown(PictureRatio());
+    // One logical pixel down and right, and never less than a device pixel.
+    const qreal step = std::max<qreal>(1.0, 1.0 / PictureRatio());
+    painter.drawImage(QPointF(at) + QPointF(step, step), shown.embossLight);
     painter.drawImage(at, shown.embossDark);
 }
 
+qreal TSpeedButton::PictureRatio() const
+{
+    return devicePixelRatioF() * ZoomOf(this).Factor;
+}
+
+// Drawn in logical pixels, scaled by the window's zoom on top of the screen's
+// ratio: the border and the emboss come out as they would at a scale factor of
+// both, and the picture at its own ratio lands on the device pixels one to one.
 void TSpeedButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
+    const qreal factor = ZoomOf(this).Factor;
+    if (factor != 1.0)
+        painter.scale(factor, factor);
 
     const bool down = m_enabled && m_pressed && m_pressInside;
-    if (m_enabled && (m_hovered || down) && width() > 1 && height() > 1) {
+    if (m_enabled && (m_hovered || down) && Width() > 1 && Height() > 1) {
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
-        const int right = width() - 1;
-        const int bottom = height() - 1;
+        const int right = Width() - 1;
+        const int bottom = Height() - 1;
         painter.setPen(down ? dark : light);
         painter.drawLine(0, 0, right - 1, 0);
         painter.drawLine(0, 0, 0, bottom - 1);
@@ -263,11 +278,11 @@ void TSpeedButton::paintEvent(QPaintEvent*)
 
     if (m_glyph.isNull())
         return;
-    QPoint at = QPoint((width() - m_bitmapSize.width()) / 2, (height() - m_bitmapSize.height()) / 2) + m_pictureOrigin;
+    QPoint at = QPoint((Width() - m_bitmapSize.width()) / 2, (Height() - m_bitmapSize.height()) / 2) + m_pictureOrigin;
     if (down)
         at += QPoint(1, 1);
     if (m_enabled)
-        painter.drawImage(at, Shown(devicePixelRatioF()).glyph);
+        painter.drawImage(at, Shown(PictureRatio()).glyph);
     else
         DrawDisabledGlyph(painter, at);
 }

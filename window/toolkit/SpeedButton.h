@@ -23,7 +23,8 @@ class QPainter;
 //
 // Enabled is a flag of its own rather than QWidget's, because a disabled Qt widget
 // stops seeing the pointer and the hint has to show on a disabled button too.
-// The picture is drawn at the screen's device pixel ratio, nearest neighbour.
+// The picture is drawn at the screen's device pixel ratio times the window's
+// zoom, nearest neighbour.
 class TSpeedButton : public TControl<QWidget>, public lesson::ButtonControl {
     Q_OBJECT
 public:
@@ -79,6 +80,8 @@ private:
         QImage embossDark;
     };
     const ShownGlyph& Shown(qreal ratio) const;
+    // The screen's ratio times the window's zoom.
+    qreal PictureRatio() const;
 
     bool HintWanted() const { return m_showHint && !m_hint.isEmpty(); }
     void RestartHintTimer();

@@ -209,6 +209,22 @@ export class Tab {
     await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor, mobile: false });
   }
 
+  // A phone, a tablet or a board: its view in CSS pixels, its pixel ratio,
+  // and whether it is a mobile browser (which reads the viewport meta) with a
+  // touch screen.
+  async emulateDevice({ width, height, scale, mobile = false, touch = false }) {
+    await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile });
+    await this.send('Emulation.setTouchEmulationEnabled', { enabled: touch, maxTouchPoints: touch ? 5 : 1 });
+    if (touch)
+      await this.send('Emulation.setEmitTouchEventsForMouse', { enabled: false });
+  }
+
+  // A tap of one finger, as a touch screen sends it.
+  async tap(x, y) {
+    await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
   async goto(url) {
     const loaded = this.waitForEvent('Page.loadEventFired', 20000);
     await this.send('Page.navigate', { url });

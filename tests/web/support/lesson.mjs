@@ -75,6 +75,8 @@ export function readLesson() {
     title: document.title,
     region: window.getAttribute('role') === 'region' ? document.getElementById(window.getAttribute('aria-labelledby'))?.textContent : null,
     client: { left: origin.left, top: origin.top },
+    // The frame's zoom, as the page shows it.
+    zoom: window.getBoundingClientRect().width / window.offsetWidth,
     // The instructions and the prompts, in the window's order, in any language.
     memo1: client.querySelectorAll('textarea')[0].value,
     memo2: client.querySelectorAll('textarea')[1].value,
@@ -123,33 +125,54 @@ export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
   // language: the browser's, Czech unless the test says otherwise; address:
-  // what follows the site's address, as "?lang=uk" or "#algoritmus".
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, language = 'cs', address = '' } = {}) {
+  // what follows the site's address, as "?lang=uk", "#algoritmus" or both.
+  // zoom: the frame's, set in the address (null: the page fits the frame to
+  // the view). device: the view emulated, as { width, height, mobile, touch }.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, language = 'cs', address = '', zoom = 1, device = null } = {}) {
     const server = await Server.start(site);
-    const browser = await Browser.launch({ app: app ? server.url + address : null, language });
+    const [search, hash] = address.split('#');
+    const parameters = new URLSearchParams(search);
+    if (zoom !== null && !parameters.has('zoom'))
+      parameters.set('zoom', zoom);
+    const query = (parameters.size ?? [...parameters].length) > 0 ? `?${parameters}` : '';
+    address = hash === undefined ? '' : `#${hash}`;
+    const browser = await Browser.launch({ app: app ? server.url + query + address : null, language });
     let tab;
     if (app) {
       tab = await browser.appTab(server.url);
     } else {
       tab = await browser.newTab();
-      await tab.setViewport(1024, 768, scale);
+      if (device)
+        await tab.emulateDevice({ ...device, scale });
+      else
+        await tab.setViewport(1024, 768, scale);
       if (beforeLoad)
         await beforeLoad(tab);
     }
-    const lesson = new Lesson(server, browser, tab, scale);
+    const lesson = new Lesson(server, browser, tab, scale, device?.touch ?? false);
     if (app)
       await tab.waitFor(`document.readyState === 'complete' && document.getElementById('window') !== null`, 20000);
     else
-      await tab.goto(server.url + address);
+      await tab.goto(server.url + query + address);
     await tab.waitFor(`!document.getElementById('window').classList.contains('unshown') || document.getElementById('error-box').open`);
     return lesson;
   }
 
-  constructor(server, browser, tab, scale) {
+  // touch: the pupil taps instead of clicking.
+  constructor(server, browser, tab, scale, touch = false) {
     this.server = server;
     this.browser = browser;
     this.tab = tab;
     this.scale = scale;
+    this.touch = touch;
+  }
+
+  // A press at (x, y) in the view: a tap on a touch screen, else a click.
+  async pressAt(x, y, button = 'left') {
+    if (this.touch)
+      await this.tab.tap(x, y);
+    else
+      await this.tab.click(x, y, button);
   }
 
   async close() {
@@ -194,23 +217,30 @@ export class Lesson {
 
   async clickButton(name) {
     const { rect } = this.button(await this.read(), name);
-    await this.tab.click(rect.left + rect.width / 2, rect.top + rect.height / 2);
+    await this.pressAt(rect.left + rect.width / 2, rect.top + rect.height / 2);
   }
 
-  // A press on target k where no later target covers it, as a pupil aims.
+  // A press on target k where no later target covers it, as a pupil aims;
+  // the target's size is as the frame's zoom shows it.
   async pressTarget(k, button = 'left') {
     const now = await this.read();
     const target = now.targets[k - 1];
     const above = now.targets.slice(k).filter(other => other.inSight);
-    const margin = 5;
-    for (let dy = margin; dy <= 39 - margin; dy += 2) {
-      for (let dx = margin; dx <= 39 - margin; dx += 2) {
+    const size = target.rect.width;
+    const margin = Math.min(5, size / 8);
+    const step = size / 20;
+    for (let dy = margin; dy <= size - 1 - margin; dy += step) {
+      for (let dx = margin; dx <= size - 1 - margin; dx += step) {
         const x = target.rect.left + dx, y = target.rect.top + dy;
-        const covered = above.some(o => x >= o.rect.left - margin && x < o.rect.left + 40 + margin && y >= o.rect.top - margin && y < o.rect.top + 40 + margin);
+        const covered = above.some(o => x >= o.rect.left - margin && x < o.rect.left + size + margin && y >= o.rect.top - margin && y < o.rect.top + size + margin);
         if (!covered) {
-          await this.tab.mouse('mouseMoved', x, y, 'none');
-          await this.tab.mouse('mousePressed', x, y, button);
-          await this.tab.mouse('mouseReleased', x, y, button);
+          if (this.touch) {
+            await this.tab.tap(x, y);
+          } else {
+            await this.tab.mouse('mouseMoved', x, y, 'none');
+            await this.tab.mouse('mousePressed', x, y, button);
+            await this.tab.mouse('mouseReleased', x, y, button);
+          }
           return true;
         }
       }
@@ -264,7 +294,7 @@ export class Lesson {
     const image = decodePng(await this.tab.screenshot(path));
     const now = await this.read();
     image.client = now.client;
-    image.device = (x, y) => [Math.round((now.client.left + x) * this.scale), Math.round((now.client.top + y) * this.scale)];
+    image.device = (x, y) => [Math.round((now.client.left + x * now.zoom) * this.scale), Math.round((now.client.top + y * now.zoom) * this.scale)];
     return image;
   }
 

@@ -20,6 +20,14 @@ export function deviceScale(ratio) {
   return ratio > 0 ? ratio : 1;
 }
 
+// A canvas of so many device pixels shows on exactly as many: its CSS size is
+// theirs at the ratio, not the logical one, which at a zoom may end in a
+// fraction of a device pixel and be resampled.
+export function showAtDevicePixels(canvas, ratio) {
+  canvas.style.width = `${canvas.width / ratio}px`;
+  canvas.style.height = `${canvas.height / ratio}px`;
+}
+
 function orderedBox(x1, y1, x2, y2, scale) {
   const left = Math.round(Math.min(x1, x2) * scale);
   const right = Math.round(Math.max(x1, x2) * scale);
@@ -205,8 +213,7 @@ export class Picture {
     this.scale = deviceScale(ratio);
     this.canvas.width = Math.max(1, Math.round(this.width * this.scale));
     this.canvas.height = Math.max(1, Math.round(this.height * this.scale));
-    this.canvas.style.width = `${this.width}px`;
-    this.canvas.style.height = `${this.height}px`;
+    showAtDevicePixels(this.canvas, this.scale);
     this.context = this.canvas.getContext('2d', { willReadFrequently: true });
     const operations = this.operations;
     this.operations = [];

@@ -62,6 +62,45 @@ const BrowserClock = {
 
 const KeyboardKeys = new Set(['Tab', ' ', 'Enter', 'Home', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
 
+// Around the frame, in CSS pixels: the margin, and the band beside or below it
+// that the screen's own controls (full screen, the turn hint) take.
+const FrameMargin = 8;
+const ScreenBand = 40;
+// The smallest target a finger hits reliably (WCAG 2.5.8), in CSS pixels.
+const SmallestTarget = 24;
+const CanZoom = typeof CSS !== 'undefined' && CSS.supports('zoom', '2');
+// The controls that show text the browser lays out.
+const TextKinds = new Set([Kind.Label, Kind.Memo, Kind.PushButton, Kind.RadioButton]);
+
+// A zoom the address sets (?zoom=1.5), as the desktop's --zoom; null when it
+// sets none or one out of range.
+export function addressZoom(search) {
+  const text = new URLSearchParams(search).get('zoom');
+  const zoom = text === null || text.trim() === '' ? NaN : Number(text);
+  return zoom >= 0.5 && zoom <= 4 ? zoom : null;
+}
+
+// The frame's place in a view (all in CSS pixels): the largest zoom at which
+// it fits with the band beside or below it, whichever leaves it larger, or
+// the zoom given; the frame in the middle of what the band leaves.
+export function frameLayout(view, frame, zoom = null) {
+  const room = (width, height) => Math.min(width / frame.width, height / frame.height);
+  const inner = { width: view.width - 2 * FrameMargin, height: view.height - 2 * FrameMargin };
+  const beside = room(inner.width - ScreenBand, inner.height);
+  const below = room(inner.width, inner.height - ScreenBand);
+  const bandBeside = beside >= below;
+  const fitted = Math.max(beside, below);
+  const factor = zoom ?? Math.max(fitted, 0.05);
+  const width = frame.width * factor;
+  const height = frame.height * factor;
+  const left = FrameMargin + Math.max(0, (inner.width - (bandBeside ? ScreenBand : 0) - width) / 2);
+  const top = FrameMargin + Math.max(0, (inner.height - (bandBeside ? 0 : ScreenBand) - height) / 2);
+  const band = bandBeside
+    ? { left: left + width, top, width: ScreenBand, height }
+    : { left, top: top + height, width, height: ScreenBand };
+  return { zoom: factor, left, top, width, height, band, fits: factor <= fitted + 1e-9 };
+}
+
 export class Page {
   constructor(document) {
     this.document = document;
@@ -80,6 +119,13 @@ export class Page {
     this.addressOpeners = new Map();
     this.filesBeforeCreate = [];
     this.stacked = 0;
+    this.screenBand = document.getElementById('screen-band');
+    this.fullScreenButton = document.getElementById('full-screen');
+    this.turnHint = document.getElementById('turn-hint');
+    this.userZoom = addressZoom(location.search);
+    this.zoom = 1;
+    this.cssZoom = 1;
+    // Pictures are drawn at the screen's ratio times the frame's zoom.
     this.ratio = window.devicePixelRatio || 1;
     this.lastPicture = { url: '', reason: '' };
     this.module = null;
@@ -119,6 +165,8 @@ export class Page {
     this.followAddress();
     await this.queue.tail;
     await this.errorBox.closed;
+    // Fitted again with its targets made, which the turn hint asks after.
+    this.placeFrame();
     this.window.classList.remove('unshown');
     if (!this.window.contains(this.document.activeElement) && this.current.chain.length > 0)
       this.focus(this.current.chain[0]);
@@ -290,16 +338,43 @@ export class Page {
 
   setBounds(id, left, top, width, height) {
     const control = this.control(id);
+    control.bounds = { left, top, width, height };
+    this.place(control);
+    if (control.button && control.kind !== Kind.Label && control.kind !== Kind.WindowCanvas)
+      control.button.setSize(width, height);
+  }
+
+  // A control's edges on whole device pixels at the frame's ratio, as the
+  // desktop places its pictures; at a whole ratio, its logical place itself.
+  //
+  // A control of text is laid out at its logical size and scaled, so that its
+  // lines break as at zoom 1 (a zoomed font's glyphs are not quite in
+  // proportion); it need not be on whole device pixels.
+  place(control) {
+    const { left, top, width, height } = control.bounds;
     const style = control.element.style;
-    style.left = `${left}px`;
-    style.top = `${top}px`;
+    const zoom = this.cssZoom;
+    if (TextKinds.has(control.kind) && zoom !== 1) {
+      style.zoom = String(1 / zoom);
+      style.transform = `scale(${zoom})`;
+      style.transformOrigin = '0 0';
+      style.left = `${left * zoom}px`;
+      style.top = `${top * zoom}px`;
+      if (control.kind !== Kind.Label) {
+        style.width = `${width}px`;
+        style.height = `${height}px`;
+      }
+      return;
+    }
+    style.zoom = style.transform = style.transformOrigin = '';
+    const edge = value => Math.round(value * this.ratio) / this.ratio;
+    style.left = `${edge(left)}px`;
+    style.top = `${edge(top)}px`;
     // A label takes the size of its caption.
     if (control.kind === Kind.Label || control.kind === Kind.WindowCanvas)
       return;
-    style.width = `${width}px`;
-    style.height = `${height}px`;
-    if (control.button)
-      control.button.setSize(width, height);
+    style.width = `${Math.round(width * this.ratio) / this.ratio}px`;
+    style.height = `${Math.round(height * this.ratio) / this.ratio}px`;
   }
 
   setVisible(id, visible) {
@@ -407,9 +482,16 @@ export class Page {
     form.size = { width, height, captionBarHeight };
     if (form === this.current)
       this.applyWindowSize(form);
-    form.client.style.top = `${captionBarHeight}px`;
-    form.client.style.height = `${height - captionBarHeight}px`;
+    this.placeClient(form);
     form.surface?.picture?.growTo(width, height - captionBarHeight);
+  }
+
+  // The client area below the caption bar, from a whole device pixel.
+  placeClient(form) {
+    const { height, captionBarHeight } = form.size;
+    const top = Math.round(captionBarHeight * this.ratio) / this.ratio;
+    form.client.style.top = `${top}px`;
+    form.client.style.height = `${height - top}px`;
   }
 
   applyWindowSize(form) {
@@ -418,6 +500,100 @@ export class Page {
     this.window.style.height = `${height}px`;
     this.caption.style.height = `${captionBarHeight}px`;
     this.caption.style.lineHeight = `${captionBarHeight}px`;
+    this.placeFrame();
+  }
+
+  // --- The screen ----------------------------------------------------------
+
+  // The frame, caption and all, zoomed uniformly into what the browser shows,
+  // its corner on a device pixel; its pictures drawn anew at the new ratio.
+  placeFrame() {
+    const root = this.document.documentElement;
+    const view = { width: root.clientWidth, height: root.clientHeight };
+    const frame = { width: this.window.offsetWidth, height: this.window.offsetHeight };
+    const screenRatio = window.devicePixelRatio || 1;
+    const layout = frameLayout(view, frame, this.userZoom);
+    const snap = value => Math.round(value * screenRatio) / screenRatio;
+    const style = this.window.style;
+    // A zoom lays the frame out anew at its size, its boxes on whole device
+    // pixels, so that the pictures show at theirs; a transform only where the
+    // browser has no zoom. Its own place is zoomed with it.
+    const zoomed = layout.zoom !== 1 && CanZoom ? layout.zoom : 1;
+    style.zoom = zoomed === 1 ? '' : String(zoomed);
+    style.transform = layout.zoom === 1 || CanZoom ? '' : `scale(${layout.zoom})`;
+    style.left = `${snap(layout.left) / zoomed}px`;
+    style.top = `${snap(layout.top) / zoomed}px`;
+    const rezoomed = zoomed !== this.cssZoom;
+    this.cssZoom = zoomed;
+    root.classList.toggle('fitted', layout.fits);
+    if (this.screenBand) {
+      const band = this.screenBand.style;
+      band.left = `${layout.band.left}px`;
+      band.top = `${layout.band.top}px`;
+      band.width = `${layout.band.width}px`;
+      band.height = `${layout.band.height}px`;
+      this.screenBand.classList.toggle('beside', layout.band.height > layout.band.width);
+    }
+    if (this.turnHint) {
+      const portrait = view.height > view.width;
+      this.turnHint.hidden = !(portrait && this.smallestTarget() * layout.zoom < SmallestTarget);
+    }
+    this.zoom = layout.zoom;
+    if (!this.drawAt(screenRatio * layout.zoom) && rezoomed) {
+      for (const control of this.controls.values()) {
+        if (control.bounds)
+          this.place(control);
+      }
+    }
+  }
+
+  // The logical size of the smallest target of the window that shows.
+  smallestTarget() {
+    let smallest = Infinity;
+    for (const control of this.controls.values()) {
+      if (control.kind === Kind.Image && control.form === this.current && control.picture)
+        smallest = Math.min(smallest, control.picture.width, control.picture.height);
+    }
+    return smallest;
+  }
+
+  // Every picture drawn anew at the ratio, from what it holds.
+  drawAt(ratio) {
+    if (ratio === this.ratio)
+      return false;
+    this.ratio = ratio;
+    for (const form of this.forms.values()) {
+      if (form.size)
+        this.placeClient(form);
+    }
+    for (const control of this.controls.values()) {
+      if (control.bounds)
+        this.place(control);
+      if (control.picture)
+        control.picture.setRatio(ratio);
+      if (control.button)
+        control.button.setRatio(ratio);
+    }
+    return true;
+  }
+
+  // The page in full screen, from a press of the button (browsers want one).
+  listenForFullScreen() {
+    const button = this.fullScreenButton;
+    if (!button)
+      return;
+    const root = this.document.documentElement;
+    button.hidden = !this.document.fullscreenEnabled;
+    button.addEventListener('click', () => {
+      if (this.document.fullscreenElement)
+        this.document.exitFullscreen().catch(() => {});
+      else
+        root.requestFullscreen({ navigationUI: 'hide' }).catch(() => {});
+    });
+    this.document.addEventListener('fullscreenchange', () => {
+      button.setAttribute('aria-pressed', String(this.document.fullscreenElement !== null));
+      this.placeFrame();
+    });
   }
 
   // The tab chain; the page's order of controls follows it, the stacking does
@@ -643,29 +819,20 @@ export class Page {
       else
         this.timers.resume();
     });
-    this.watchRatio();
+    this.listenForFullScreen();
+    this.watchScreen();
+    this.placeFrame();
   }
 
-  // Browser zoom or another screen: every picture is drawn anew at the new ratio.
-  watchRatio() {
-    const check = () => {
-      const ratio = window.devicePixelRatio || 1;
-      if (ratio === this.ratio)
-        return;
-      this.ratio = ratio;
-      for (const control of this.controls.values()) {
-        if (control.picture)
-          control.picture.setRatio(ratio);
-        if (control.button)
-          control.button.setRatio(ratio);
-      }
-    };
-    const listen = () => matchMedia(`(resolution: ${this.ratio}dppx)`).addEventListener('change', () => {
-      check();
+  // Browser zoom, another screen, a rotation or a resize: the frame is fitted
+  // again, and every picture drawn anew at the new ratio.
+  watchScreen() {
+    const listen = () => matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      this.placeFrame();
       listen();
     }, { once: true });
     listen();
     // Zooming also resizes the viewport, whether or not the query reports it.
-    window.addEventListener('resize', check);
+    window.addEventListener('resize', () => this.placeFrame());
   }
 }

@@ -3,6 +3,8 @@
 // button shows its picture greyed and embossed, and its hint shows after the
 // pointer has rested on it for 500 ms, for 2500 ms, enabled or not.
 
+import { showAtDevicePixels } from './canvas.js';
+
 // The desktop's palette.
 const Face = 0xefefef;
 const Light = 0xffffff;
@@ -160,8 +162,7 @@ export class SpeedButton {
     const deviceHeight = Math.max(1, Math.round(height * this.ratio));
     this.canvas.width = deviceWidth;
     this.canvas.height = deviceHeight;
-    this.canvas.style.width = `${width}px`;
-    this.canvas.style.height = `${height}px`;
+    showAtDevicePixels(this.canvas, this.ratio);
     if (width <= 0 || height <= 0)
       return;
     const look = new ImageData(renderButton(width, height, this.glyph, {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// How a window's logical pixels, in which its controls are placed and drawn,
+// lie on its real ones: scaled uniformly by a factor, the logical origin at a
+// point of the real client area. A logical edge lands where a device pixel
+// edge would at that ratio (DeviceEdge), so controls that meet in logical
+// pixels meet on the screen too, and at factor 1 with no offset it is the
+// identity.
+struct Zoom {
+    qreal Factor = 1.0;
+    QPoint Origin;
+
+    bool IsIdentity() const { return Factor == 1.0 && Origin.isNull(); }
+    // Logical coordinates and lengths to real ones, and back: a real value
+    // between two logical ones goes to the nearer.
+    int Edge(int logical) const;
+    QSize Size(QSize logical) const;
+    QRect Rect(const QRect& logical) const;
+    int Logical(int real) const;
+    QSize LogicalSize(QSize real) const;
+};
+
+// A window whose controls are placed through a zoom.
+class ZoomedArea {
+public:
+    virtual const Zoom& CurrentZoom() const = 0;
+    // The logical client area: where a control is in sight.
+    virtual QRect LogicalClientRect() const = 0;
+    // The window's font in logical pixels, which its controls take unless
+    // they have one of their own.
+    virtual QFont LogicalFont() const = 0;
+
+protected:
+    ~ZoomedArea() = default;
+};
+
+// A control placed and drawn in logical pixels.
+class ZoomedControl {
+public:
+    // Its place and size in logical pixels.
+    virtual QRect Bounds() const = 0;
+    // The window's zoom changed: the control takes its place and font anew.
+    virtual void FollowZoom() = 0;
+
+protected:
+    ~ZoomedControl() = default;
+};
+
+// The zooming window a control stands on, if it stands on one.
+const ZoomedArea* AreaOf(const QWidget* control);
+// The zoom a control is drawn at: its window's, or none.
+Zoom ZoomOf(const QWidget* control);
+
+// The font at a zoom, for a widget that takes `dpi` logical pixels per inch:
+// its size scaled, in fractions of a pixel too, as the glyphs at a scale
+// factor come out.
+QFont ZoomedFont(const QFont& logical, qreal factor, int dpi);
