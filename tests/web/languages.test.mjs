@@ -22,6 +22,9 @@ const digest = czech => {
     hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
   return hash.toString(36);
 };
+// The page's own words outside the lesson's frame: the tab's title, the
+// menu's name, the full-screen button's and the turn hint.
+const PageWords = ['Hledání maxima', 'Jazyk', 'Na celou obrazovku', 'Otočte zařízení na šířku'];
 // A Czech text as the language says it; the {max} of a praise filled.
 const say = (language, czech, values = {}) =>
   (catalogue(language)[digest(czech)] ?? czech).replace(/\{(\w+)\}/g, (whole, name) => String(values[name] ?? whole));
@@ -42,6 +45,11 @@ function readLanguage() {
     targetNames: Array.from(document.querySelectorAll('#client .image')).map(image => image.getAttribute('aria-label')),
     menu: Array.from(document.querySelectorAll('#languages a')).map(link => ({ code: link.hreflang, href: link.getAttribute('href'), lang: link.lang })),
     stored: localStorage.length + sessionStorage.length + document.cookie.length,
+    // The page's own words, outside the lesson's frame.
+    title: document.title,
+    menuName: document.getElementById('languages').getAttribute('aria-label'),
+    fullScreen: document.getElementById('full-screen').getAttribute('aria-label'),
+    turnHint: document.getElementById('turn-hint').textContent,
   };
 }
 
@@ -61,6 +69,12 @@ async function shows(lesson, language) {
     assert.equal(target.name, say(language, Expected.accessibleNames[2], { number: target.number }));
   assert.equal(now.memo2, say(language, Expected.startPrompt));
   assert.equal(seen.stored, 0, 'the choice is kept in nothing but the address');
+  assert.deepEqual([seen.title, seen.menuName, seen.fullScreen, seen.turnHint],
+    PageWords.map(czech => say(language, czech)), 'the page\'s own words');
+  // Every word the page shows is in the language's catalogue, those of the
+  // page's own script too, not left to fall back to the Czech.
+  if (language !== 'cs')
+    assert.deepEqual(PageWords.filter(czech => !(digest(czech) in catalogue(language))), [], `${language}: in its catalogue`);
   return seen;
 }
 
