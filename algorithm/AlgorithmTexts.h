@@ -1,31 +1,36 @@
 #pragma once
 
 #include "Algorithm.h"
+#include "catalogue/Catalogue.h"
 
 #include <string_view>
 
-// Every text of the animation. Those with placeholders in braces are patterns
-// for Format: a translation keeps the names and may move them.
+// Every text of the animation, in Czech as the catalogue keys them: those
+// marked Czech are shown in the program's language, the rest are code and
+// read the same in every language. Those with placeholders in braces are
+// patterns for Format: a translation keeps the names and may move them.
 namespace algorithm::texts {
 
-inline constexpr std::string_view WindowCaption = "Hledání maxima – algoritmus";
-inline constexpr std::string_view OpenAnimation = "Další animace";
-inline constexpr std::string_view BackToLesson = "Zpět k lekci";
-inline constexpr std::string_view NewNumbers = "Nová čísla";
+using catalogue::Czech;
+
+inline constexpr std::string_view WindowCaption = Czech("Hledání maxima – algoritmus");
+inline constexpr std::string_view OpenAnimation = Czech("Další animace");
+inline constexpr std::string_view BackToLesson = Czech("Zpět k lekci");
+inline constexpr std::string_view NewNumbers = Czech("Nová čísla");
 
 // The five picture buttons' names, also their hints.
-inline constexpr std::string_view FirstButton = "Počátek";
-inline constexpr std::string_view BackButton = "Krok zpět";
-inline constexpr std::string_view RunButton = "Spustit";
-inline constexpr std::string_view PauseButton = "Zastavit";
-inline constexpr std::string_view ForwardButton = "Krok vpřed";
+inline constexpr std::string_view FirstButton = Czech("Počátek");
+inline constexpr std::string_view BackButton = Czech("Krok zpět");
+inline constexpr std::string_view RunButton = Czech("Spustit");
+inline constexpr std::string_view PauseButton = Czech("Zastavit");
+inline constexpr std::string_view ForwardButton = Czech("Krok vpřed");
 
 inline constexpr std::string_view PascalName = "Pascal";
 inline constexpr std::string_view PythonName = "Python";
 
 // The answers on a decision's exits and after a comparison.
-inline constexpr std::string_view Yes = "ano";
-inline constexpr std::string_view No = "ne";
+inline constexpr std::string_view Yes = Czech("ano");
+inline constexpr std::string_view No = Czech("ne");
 
 // A variable as the listing names it: "max = 57".
 inline constexpr std::string_view Variable = "{name} = {value}";
@@ -34,21 +39,21 @@ inline constexpr std::string_view ComparisonResult = "{left} {relation} {right}?
 
 // A comment line of the Python listing (without its "#"): Python counts a
 // list's items from 0, the flowchart from 1.
-inline constexpr std::string_view PythonIndexNote = "Python čísluje prvky seznamu od nuly: a[0] je první číslo.";
+inline constexpr std::string_view PythonIndexNote = Czech("Python čísluje prvky seznamu od nuly: a[0] je první číslo.");
 
 // The blocks that read the same for both goals.
-inline constexpr std::string_view StartBlock = "Začátek";
+inline constexpr std::string_view StartBlock = Czech("Začátek");
 inline constexpr std::string_view FirstIndexBlock = "i := 2";
 inline constexpr std::string_view LoopTestBlock = "i ≤ 7?";
 inline constexpr std::string_view NextIndexBlock = "i := i + 1";
-inline constexpr std::string_view EndBlock = "Konec";
+inline constexpr std::string_view EndBlock = Czech("Konec");
 
 // Comments of the steps that read the same for both goals.
-inline constexpr std::string_view FirstIndexComment = "Ostatní čísla bude program porovnávat jedno po druhém, začne druhým číslem.";
-inline constexpr std::string_view LoopOnComment = "Ještě nebyla porovnána všechna čísla, na řadě je {index}. číslo: {value}.";
-inline constexpr std::string_view LoopDoneComment = "Všech sedm čísel už bylo porovnáno, cyklus končí.";
-inline constexpr std::string_view NextIndexComment = "Program se posune na další číslo, {index}. v pořadí.";
-inline constexpr std::string_view PastLastComment = "Program se posune za poslední číslo, další už žádné není.";
+inline constexpr std::string_view FirstIndexComment = Czech("Ostatní čísla bude program porovnávat jedno po druhém, začne druhým číslem.");
+inline constexpr std::string_view LoopOnComment = Czech("Ještě nebyla porovnána všechna čísla, na řadě je {index}. číslo: {value}.");
+inline constexpr std::string_view LoopDoneComment = Czech("Všech sedm čísel už bylo porovnáno, cyklus končí.");
+inline constexpr std::string_view NextIndexComment = Czech("Program se posune na další číslo, {index}. v pořadí.");
+inline constexpr std::string_view PastLastComment = Czech("Program se posune za poslední číslo, další už žádné není.");
 
 // What differs between looking for the maximum and for the minimum.
 struct GoalTexts {
@@ -69,56 +74,56 @@ struct GoalTexts {
 };
 
 inline constexpr GoalTexts Maximum {
-    "maximum",
+    Czech("maximum"),
     "max := a[1]",
     "a[i] > max?",
     "max := a[i]",
-    "Vypiš max",
-    "Program začíná. Postupně projde všech sedm čísel a najde mezi nimi největší.",
-    "Dosud největším číslem je první číslo {value}, žádné jiné program zatím nezná.",
-    "{value} je větší než dosud největší číslo {best}, maximum se změní.",
-    "{value} není větší než dosud největší číslo {best}, maximum zůstává {best}.",
-    "Program si zapamatuje {value} jako nové dosud největší číslo.",
-    "Program vypíše nalezené maximum, číslo {best}.",
-    "Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít.",
-    "Maximum je {best}.",
-    "dosud největší číslo",
+    Czech("Vypiš max"),
+    Czech("Program začíná. Postupně projde všech sedm čísel a najde mezi nimi největší."),
+    Czech("Dosud největším číslem je první číslo {value}, žádné jiné program zatím nezná."),
+    Czech("{value} je větší než dosud největší číslo {best}, maximum se změní."),
+    Czech("{value} není větší než dosud největší číslo {best}, maximum zůstává {best}."),
+    Czech("Program si zapamatuje {value} jako nové dosud největší číslo."),
+    Czech("Program vypíše nalezené maximum, číslo {best}."),
+    Czech("Program skončil. Největší ze sedmi čísel je {best}, právě to jste měli najít."),
+    Czech("Maximum je {best}."),
+    Czech("dosud největší číslo"),
 };
 
 inline constexpr GoalTexts Minimum {
-    "minimum",
+    Czech("minimum"),
     "min := a[1]",
     "a[i] < min?",
     "min := a[i]",
-    "Vypiš min",
-    "Program začíná. Postupně projde všech sedm čísel a najde mezi nimi nejmenší.",
-    "Dosud nejmenším číslem je první číslo {value}, žádné jiné program zatím nezná.",
-    "{value} je menší než dosud nejmenší číslo {best}, minimum se změní.",
-    "{value} není menší než dosud nejmenší číslo {best}, minimum zůstává {best}.",
-    "Program si zapamatuje {value} jako nové dosud nejmenší číslo.",
-    "Program vypíše nalezené minimum, číslo {best}.",
-    "Program skončil. Nejmenší ze sedmi čísel je {best}, právě to jste měli najít.",
-    "Minimum je {best}.",
-    "dosud nejmenší číslo",
+    Czech("Vypiš min"),
+    Czech("Program začíná. Postupně projde všech sedm čísel a najde mezi nimi nejmenší."),
+    Czech("Dosud nejmenším číslem je první číslo {value}, žádné jiné program zatím nezná."),
+    Czech("{value} je menší než dosud nejmenší číslo {best}, minimum se změní."),
+    Czech("{value} není menší než dosud nejmenší číslo {best}, minimum zůstává {best}."),
+    Czech("Program si zapamatuje {value} jako nové dosud nejmenší číslo."),
+    Czech("Program vypíše nalezené minimum, číslo {best}."),
+    Czech("Program skončil. Nejmenší ze sedmi čísel je {best}, právě to jste měli najít."),
+    Czech("Minimum je {best}."),
+    Czech("dosud nejmenší číslo"),
 };
 
 // The animation's view: its headings, and what it tells a screen reader of
 // the pictures (the flowchart, the listing, the discs).
-inline constexpr std::string_view VariablesHeading = "Proměnné:";
-inline constexpr std::string_view ComparisonHeading = "Porovnání:";
-inline constexpr std::string_view CommentHeading = "Komentář:";
-inline constexpr std::string_view CommentName = "Komentář";
-inline constexpr std::string_view FlowchartName = "Vývojový diagram";
-inline constexpr std::string_view ListingName = "Program v jazyku {language}";
-inline constexpr std::string_view HighlightedBlock = "Zvýrazněný blok: {block}";
-inline constexpr std::string_view HighlightedLine = "Zvýrazněný řádek {line}: {code}";
-inline constexpr std::string_view NoHighlightedLine = "Program skončil za svým posledním řádkem.";
+inline constexpr std::string_view VariablesHeading = Czech("Proměnné:");
+inline constexpr std::string_view ComparisonHeading = Czech("Porovnání:");
+inline constexpr std::string_view CommentHeading = Czech("Komentář:");
+inline constexpr std::string_view CommentName = Czech("Komentář");
+inline constexpr std::string_view FlowchartName = Czech("Vývojový diagram");
+inline constexpr std::string_view ListingName = Czech("Program v jazyku {language}");
+inline constexpr std::string_view HighlightedBlock = Czech("Zvýrazněný blok: {block}");
+inline constexpr std::string_view HighlightedLine = Czech("Zvýrazněný řádek {line}: {code}");
+inline constexpr std::string_view NoHighlightedLine = Czech("Program skončil za svým posledním řádkem.");
 // What the program has printed, under the flowchart's end.
-inline constexpr std::string_view PrintedOutput = "Výstup: {output}";
+inline constexpr std::string_view PrintedOutput = Czech("Výstup: {output}");
 // A disc's place in the list, as the listing shown counts it: "a[3]".
 inline constexpr std::string_view DiscIndex = "a[{index}]";
-inline constexpr std::string_view ExaminedDisc = "zkoumané číslo";
-inline constexpr std::string_view MarkerName = "Ukazatel zkoumaného čísla";
+inline constexpr std::string_view ExaminedDisc = Czech("zkoumané číslo");
+inline constexpr std::string_view MarkerName = Czech("Ukazatel zkoumaného čísla");
 
 inline constexpr const GoalTexts& For(Goal goal) { return goal == Goal::Maximum ? Maximum : Minimum; }
 

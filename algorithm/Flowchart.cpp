@@ -36,14 +36,14 @@ Rect TextBoxOf(Shape shape, const Rect& box)
 
 FlowBlock Make(Block id, Shape shape, Rect box, std::string_view text)
 {
-    return { id, shape, box, TextBoxOf(shape, box), std::string(text) };
+    return { id, shape, box, TextBoxOf(shape, box), std::string(catalogue::Tr(text)) };
 }
 
 FlowArrow Line(Block from, Block to, std::vector<Point> points) { return { from, to, std::move(points), {}, {}, {} }; }
 
 FlowArrow Exit(Block from, Block to, bool answer, std::vector<Point> points, Rect labelBox)
 {
-    return { from, to, std::move(points), answer, std::string(answer ? texts::Yes : texts::No), labelBox };
+    return { from, to, std::move(points), answer, std::string(catalogue::Tr(answer ? texts::Yes : texts::No)), labelBox };
 }
 
 }

@@ -102,14 +102,14 @@ std::vector<std::string> Write(const SourceLine (&source)[N], std::initializer_l
 std::vector<std::string> ListingLines(Language language, Goal goal, const lesson::TargetArray<int32_t>& numbers)
 {
     std::string_view best = BestName(language, goal);
-    std::string_view result = texts::For(goal).Result;
+    std::string_view result = catalogue::Tr(texts::For(goal).Result);
     std::string list = NumberList(numbers);
     if (language == Language::Pascal)
         return Write(PascalSource,
             { { "program", goal == Goal::Maximum ? "HledaniMaxima" : "HledaniMinima" }, { "numbers", list }, { "best", best },
                 { "relation", Relation(goal) }, { "output", PascalWriteArguments(result, best) } });
     return Write(PythonSource,
-        { { "numbers", list }, { "note", texts::PythonIndexNote }, { "best", best }, { "relation", Relation(goal) },
+        { { "numbers", list }, { "note", catalogue::Tr(texts::PythonIndexNote) }, { "best", best }, { "relation", Relation(goal) },
             { "output", PythonFString(result, best) } });
 }
 
@@ -188,7 +188,7 @@ std::string ComparisonText(const Comparison& comparison, Goal goal, Language lan
         { { "left", loop ? ListingIndex(language, comparison.Left) : comparison.Left },
             { "relation", loop ? dialect.LoopRelation : Relation(goal) },
             { "right", loop ? dialect.LoopBound : comparison.Right },
-            { "answer", comparison.Answer ? texts::Yes : texts::No } });
+            { "answer", catalogue::Tr(comparison.Answer ? texts::Yes : texts::No) } });
 }
 
 }

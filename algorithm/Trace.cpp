@@ -6,6 +6,8 @@
 
 namespace algorithm {
 
+using catalogue::Tr;
+
 namespace {
 
 constexpr int32_t Last = lesson::TargetCount;
@@ -62,41 +64,41 @@ Trace MakeTrace(const lesson::TargetArray<int32_t>& a, Goal goal)
     Recorder run(a);
     Step& now = run.State();
 
-    run.Record(Block::Start, Format(words.StartComment));
+    run.Record(Block::Start, Format(Tr(words.StartComment)));
 
     run.Examine(1);
     run.SetBest(1);
-    run.Record(Block::TakeFirst, Format(words.TakeFirstComment, { { "value", a[1] } }));
+    run.Record(Block::TakeFirst, Format(Tr(words.TakeFirstComment), { { "value", a[1] } }));
 
     int32_t i = 2;
     run.SetIndex(i);
-    run.Record(Block::FirstIndex, Format(texts::FirstIndexComment));
+    run.Record(Block::FirstIndex, Format(Tr(texts::FirstIndexComment)));
 
     for (;;) {
         bool more = i <= Last;
         now.LastComparison = Comparison { Block::LoopTest, i, Last, more };
         if (!more) {
-            run.Record(Block::LoopTest, Format(texts::LoopDoneComment));
+            run.Record(Block::LoopTest, Format(Tr(texts::LoopDoneComment)));
             break;
         }
-        run.Record(Block::LoopTest, Format(texts::LoopOnComment, { { "index", i }, { "value", a[i] } }));
+        run.Record(Block::LoopTest, Format(Tr(texts::LoopOnComment), { { "index", i }, { "value", a[i] } }));
 
         int32_t best = *now.Best;
         bool better = Better(goal, a[i], best);
         now.LastComparison = Comparison { Block::Compare, a[i], best, better };
-        run.Record(Block::Compare, Format(better ? words.BetterComment : words.NotBetterComment, { { "value", a[i] }, { "best", best } }));
+        run.Record(Block::Compare, Format(Tr(better ? words.BetterComment : words.NotBetterComment), { { "value", a[i] }, { "best", best } }));
         if (better) {
             run.SetBest(i);
-            run.Record(Block::TakeNew, Format(words.TakeNewComment, { { "value", a[i] } }));
+            run.Record(Block::TakeNew, Format(Tr(words.TakeNewComment), { { "value", a[i] } }));
         }
 
         run.SetIndex(++i);
-        run.Record(Block::NextIndex, i <= Last ? Format(texts::NextIndexComment, { { "index", i } }) : Format(texts::PastLastComment));
+        run.Record(Block::NextIndex, i <= Last ? Format(Tr(texts::NextIndexComment), { { "index", i } }) : Format(Tr(texts::PastLastComment)));
     }
 
-    now.Output = Format(words.Result, { { "best", *now.Best } });
-    run.Record(Block::Output, Format(words.OutputComment, { { "best", *now.Best } }));
-    run.Record(Block::End, Format(words.EndComment, { { "best", *now.Best } }));
+    now.Output = Format(Tr(words.Result), { { "best", *now.Best } });
+    run.Record(Block::Output, Format(Tr(words.OutputComment), { { "best", *now.Best } }));
+    run.Record(Block::End, Format(Tr(words.EndComment), { { "best", *now.Best } }));
     return run.Take();
 }
 

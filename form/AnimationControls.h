@@ -110,7 +110,7 @@ protected:
     template <class Form>
     void BuildAnimationControls(Form& owner)
     {
-        owner.SetCaption(T::TextOf(algorithm::texts::WindowCaption));
+        owner.SetCaption(texts::Shown<T>(algorithm::texts::WindowCaption));
         MakeControls<T>(*this, owner, Description);
         TImage* const discs[] = { Disc1, Disc2, Disc3, Disc4, Disc5, Disc6, Disc7 };
         for (int i = 1; i <= lesson::TargetCount; ++i)
@@ -122,12 +122,12 @@ protected:
             value->SetFontPointSize(10);
         }
         Comment->SetReadOnly(true);
-        Comment->SetAccessibleName(T::TextOf(algorithm::texts::CommentName));
+        Comment->SetAccessibleName(texts::Shown<T>(algorithm::texts::CommentName));
         CommentHeading->SetFocusControl(*Comment);
         // Each step's comment is read out as it comes, politely, wherever the focus is.
         Comment->SetAnnounced();
-        Flowchart->SetAccessibleName(T::TextOf(algorithm::texts::FlowchartName));
-        Marker->SetAccessibleName(T::TextOf(algorithm::texts::MarkerName));
+        Flowchart->SetAccessibleName(texts::Shown<T>(algorithm::texts::FlowchartName));
+        Marker->SetAccessibleName(texts::Shown<T>(algorithm::texts::MarkerName));
 
         FirstButton->OnClick = [&owner] { owner.FirstButtonClick(); };
         BackButton->OnClick = [&owner] { owner.BackButtonClick(); };

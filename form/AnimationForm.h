@@ -196,27 +196,27 @@ private:
         for (int i = 1; i <= lesson::TargetCount; ++i) {
             std::string about = DiscIndexText(m_language, i);
             if (i == step.ExaminedDisc)
-                about += ", " + std::string(algorithm::texts::ExaminedDisc);
+                about += ", " + std::string(catalogue::Tr(algorithm::texts::ExaminedDisc));
             if (i == step.BestDisc)
-                about += ", " + std::string(words.BestDisc);
+                about += ", " + std::string(catalogue::Tr(words.BestDisc));
             this->Discs()[i]->SetAccessibleDescription(T::TextOf(about));
         }
         DrawMarker<T>(this->Marker->Canvas(), step.ExaminedDisc, m_language);
         this->Marker->SetAccessibleDescription(T::TextOf(step.ExaminedDisc == 0 ? std::string() : DiscIndexText(m_language, step.ExaminedDisc)));
 
         DrawFlowchart<T>(this->Flowchart->Canvas(), m_chart, step.At, step.Output);
-        std::string block = algorithm::Format(algorithm::texts::HighlightedBlock, { { "block", m_chart.Of(step.At).Text } });
+        std::string block = algorithm::Format(catalogue::Tr(algorithm::texts::HighlightedBlock), { { "block", m_chart.Of(step.At).Text } });
         if (!step.Output.empty())
-            block += " " + algorithm::Format(algorithm::texts::PrintedOutput, { { "output", step.Output } });
+            block += " " + algorithm::Format(catalogue::Tr(algorithm::texts::PrintedOutput), { { "output", step.Output } });
         this->Flowchart->SetAccessibleDescription(T::TextOf(block));
 
         const int line = step.Line(m_language);
         DrawListing<T>(this->Listing->Canvas(), m_listing, line, ListingBox.Width, ListingBox.Height);
         this->Listing->SetAccessibleName(
-            T::TextOf(algorithm::Format(algorithm::texts::ListingName, { { "language", algorithm::LanguageName(m_language) } })));
+            T::TextOf(algorithm::Format(catalogue::Tr(algorithm::texts::ListingName), { { "language", algorithm::LanguageName(m_language) } })));
         this->Listing->SetAccessibleDescription(T::TextOf(line == 0
-                ? std::string(algorithm::texts::NoHighlightedLine)
-                : algorithm::Format(algorithm::texts::HighlightedLine, { { "line", line }, { "code", Trimmed(m_listing[line - 1]) } })));
+                ? std::string(catalogue::Tr(algorithm::texts::NoHighlightedLine))
+                : algorithm::Format(catalogue::Tr(algorithm::texts::HighlightedLine), { { "line", line }, { "code", Trimmed(m_listing[line - 1]) } })));
 
         const std::vector<std::string> variables = algorithm::VariableTexts(step, m_goal, m_language);
         const auto labels = this->Variables();

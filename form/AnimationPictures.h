@@ -102,7 +102,7 @@ void DrawFlowchart(typename T::TCanvas& canvas, const algorithm::Flowchart& char
         const int middle = end.X + end.Width / 2;
         const int half = (region.Width - middle) - 2;
         canvas.TextInBox(middle - half, end.Bottom() + 12, middle + half, end.Bottom() + 26,
-            T::TextOf(algorithm::Format(algorithm::texts::PrintedOutput, { { "output", output } })));
+            T::TextOf(algorithm::Format(catalogue::Tr(algorithm::texts::PrintedOutput), { { "output", output } })));
     }
 }
 

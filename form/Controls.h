@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/FormTexts.h"
 #include "form/Toolkit.h"
 
 #include <string_view>
@@ -40,24 +41,24 @@ void MakeControls(Owner& owner, Form& form, const ControlRow<Owner, T> (&rows)[N
 {
     for (const ControlRow<Owner, T>& row : rows) {
         std::visit(Overloaded {
-                       [&](typename T::TLabel* Owner::*label) { owner.*label = form.MakeLabel(row.Left, row.Top, T::TextOf(row.Text)); },
+                       [&](typename T::TLabel* Owner::*label) { owner.*label = form.MakeLabel(row.Left, row.Top, texts::Shown<T>(row.Text)); },
                        [&](typename T::TImage* Owner::*image) { owner.*image = form.MakeImage(row.Left, row.Top, row.Width, row.Height); },
                        [&](typename T::TSpeedButton* Owner::*button) {
                            owner.*button = form.MakeSpeedButton(row.Left, row.Top, row.Width, row.Height, row.Enabled);
                            if (!row.Text.empty()) {
                                (owner.*button)->SetShowHint(true);
-                               (owner.*button)->SetHint(T::TextOf(row.Text));
+                               (owner.*button)->SetHint(texts::Shown<T>(row.Text));
                            }
                        },
                        [&](typename T::TMemo* Owner::*memo) {
-                           owner.*memo = form.MakeMemo(row.Left, row.Top, row.Width, row.Height, T::TextOf(row.Text));
+                           owner.*memo = form.MakeMemo(row.Left, row.Top, row.Width, row.Height, texts::Shown<T>(row.Text));
                        },
                        [&](typename T::TTimer* Owner::*timer) { owner.*timer = form.MakeTimer(row.Interval); },
                        [&](typename T::TButton* Owner::*button) {
-                           owner.*button = form.MakeButton(row.Left, row.Top, row.Width, row.Height, T::TextOf(row.Text));
+                           owner.*button = form.MakeButton(row.Left, row.Top, row.Width, row.Height, texts::Shown<T>(row.Text));
                        },
                        [&](typename T::TRadioButton* Owner::*button) {
-                           owner.*button = form.MakeRadioButton(row.Left, row.Top, row.Width, row.Height, T::TextOf(row.Text));
+                           owner.*button = form.MakeRadioButton(row.Left, row.Top, row.Width, row.Height, texts::Shown<T>(row.Text));
                        },
                    },
             row.Control);

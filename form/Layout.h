@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/Colors.h"
+#include "form/FormTexts.h"
 #include "form/StoredForm.h"
 
 #include <array>
@@ -25,14 +26,14 @@ void ResetLayoutOn(Form& f)
     using TSpeedButton = typename T::TSpeedButton;
     StoredControls<T>& origin = f;
 
-    f.SetCaption(T::TextOf("Hledání maxima"));
+    f.SetCaption(texts::Shown<T>(texts::Caption));
     f.SetOuterSize(800, 600);
     origin.m_layoutTop = 51;
     origin.m_layoutLeft = 51;
     f.SpeedButton1->SetEnabled(true);
     f.Label1->SetFontBold(true);
     f.Label1->SetFontPointSize(12);
-    f.Label1->SetCaption(T::TextOf("Váš úkol:"));
+    f.Label1->SetCaption(texts::Shown<T>(texts::InstructionsHeading));
     f.Label1->SetTop(f.LayoutTop() - 20);
     f.Label1->SetLeft(f.LayoutLeft() + 425);
     f.Label2->SetFontBold(true);
@@ -42,7 +43,7 @@ void ResetLayoutOn(Form& f)
         label->SetCaption(T::TextOf(""));
     f.Label9->SetFontBold(true);
     f.Label9->SetLeft(f.LayoutLeft() - 40);
-    f.Label9->SetCaption(T::TextOf("Komentář:"));
+    f.Label9->SetCaption(texts::Shown<T>(texts::CommentHeading));
     f.Label6->SetLeft(218);
     f.Label6->SetTop(560);
     f.Label7->SetLeft(f.Label6->Left() + 75);
@@ -73,15 +74,15 @@ void ResetLayoutOn(Form& f)
     for (std::size_t k = 0; k < ButtonPictureFiles.size(); ++k)
         pictured[k]->LoadPictureFromFile(T::TextOf(ButtonPictureFiles[k]));
     f.SpeedButton5->SetShowHint(true);
-    f.SpeedButton5->SetHint(T::TextOf("Přechod na další úlohu"));
+    f.SpeedButton5->SetHint(texts::Shown<T>(texts::NextTaskHint));
     f.SpeedButton4->SetShowHint(true);
-    f.SpeedButton4->SetHint(T::TextOf("Nové zadání"));
+    f.SpeedButton4->SetHint(texts::Shown<T>(texts::NewAssignmentHint));
     f.SpeedButton3->SetShowHint(true);
-    f.SpeedButton3->SetHint(T::TextOf("Nevyužito"));
+    f.SpeedButton3->SetHint(texts::Shown<T>(texts::UnusedHint));
     f.SpeedButton2->SetShowHint(true);
-    f.SpeedButton2->SetHint(T::TextOf("Nevyužito"));
+    f.SpeedButton2->SetHint(texts::Shown<T>(texts::UnusedHint));
     f.SpeedButton1->SetShowHint(true);
-    f.SpeedButton1->SetHint(T::TextOf("Spustit úlohu"));
+    f.SpeedButton1->SetHint(texts::Shown<T>(texts::StartHint));
     f.Label9->SetTop(f.SpeedButton4->Top() - 75);
     f.Memo2->SetLeft(f.LayoutLeft() - 40);
     f.Memo2->SetHeight(50);

@@ -3,6 +3,7 @@
 #include "algorithm/AlgorithmTexts.h"
 #include "form/Colors.h"
 #include "form/Controls.h"
+#include "form/FormTexts.h"
 #include "form/TabChain.h"
 #include "form/Toolkit.h"
 #include "lesson/TargetArray.h"
@@ -106,8 +107,8 @@ protected:
         Label8->SetAlerting(true);
         // For assistive technology: the boxes are named after their headings,
         // without the colons, and the headings point to their boxes.
-        Memo1->SetAccessibleName(T::TextOf("Váš úkol"));
-        Memo2->SetAccessibleName(T::TextOf("Komentář"));
+        Memo1->SetAccessibleName(texts::Shown<T>(texts::InstructionsName));
+        Memo2->SetAccessibleName(texts::Shown<T>(texts::CommentName));
         Label1->SetFocusControl(*Memo1);
         Label9->SetFocusControl(*Memo2);
         // The prompts and verdicts are read out as they come.

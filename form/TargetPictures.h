@@ -1,6 +1,8 @@
 #pragma once
 
+#include "catalogue/Format.h"
 #include "form/Colors.h"
+#include "form/FormTexts.h"
 #include "form/Toolkit.h"
 #include "lesson/LessonState.h"
 #include "lesson/TargetArray.h"
@@ -67,7 +69,8 @@ public:
         // to a screen reader) and never while the targets move.
         for (int i = 1; i <= lesson::TargetCount; ++i) {
             if (TImage* image = Prepared(i))
-                image->SetAccessibleName(T::TextOf("Terčík " + std::to_string(m_state.Numbers[i])));
+                image->SetAccessibleName(
+                    T::TextOf(catalogue::Format(catalogue::Tr(texts::TargetName), { { "number", m_state.Numbers[i] } })));
         }
     }
 

@@ -2,10 +2,18 @@
 
 #include "Motion.h"
 #include "NumberSet.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Format.h"
 
 #include <string>
 
 namespace lesson {
+
+namespace {
+
+std::string Translated(std::string_view czech) { return std::string { catalogue::Tr(czech) }; }
+
+}
 
 LessonFlow::LessonFlow(LessonState& state, LessonWindow& window, RandomSource& random)
     : m_state(state)
@@ -124,40 +132,37 @@ void LessonFlow::JudgeChoice()
 void LessonFlow::Verdict(const texts::Praise& praise)
 {
     if (m_state.ChosenIndex == m_state.MaxIndex) {
-        std::string first { praise.Before };
-        first += std::to_string(m_state.MaxValue);
-        first += praise.After;
-        m_window.Memo2().SetText(first);
+        m_window.Memo2().SetText(catalogue::Format(catalogue::Tr(praise.First), { { "max", m_state.MaxValue } }));
         m_window.Memo2().AddLine(std::string { praise.Separator });
-        m_window.Memo2().AddLine(std::string { praise.Last });
+        m_window.Memo2().AddLine(Translated(praise.Last));
         m_window.Timer1().Stop();
         m_window.Label8().Hide();
     } else {
         m_window.Label8().Show();
-        m_window.Label8().SetCaption(std::string { texts::Warning });
+        m_window.Label8().SetCaption(Translated(texts::Warning));
     }
 }
 
 void LessonFlow::ShowIntroduction()
 {
-    m_window.Memo1().SetText(std::string { texts::Introduction.front() });
+    m_window.Memo1().SetText(Translated(texts::Introduction.front()));
     for (std::size_t line = 1; line < texts::Introduction.size(); ++line)
-        m_window.Memo1().AddLine(std::string { texts::Introduction[line] });
+        m_window.Memo1().AddLine(Translated(texts::Introduction[line]));
 }
 
 void LessonFlow::PromptStart()
 {
-    m_window.Memo2().SetText(std::string { texts::StartPrompt });
+    m_window.Memo2().SetText(Translated(texts::StartPrompt));
 }
 
 void LessonFlow::PromptFirstTask()
 {
-    m_window.Memo2().SetText(std::string { texts::FirstTaskPrompt });
+    m_window.Memo2().SetText(Translated(texts::FirstTaskPrompt));
 }
 
 void LessonFlow::PromptSecondTask()
 {
-    m_window.Memo2().SetText(std::string { texts::SecondTaskPrompt });
+    m_window.Memo2().SetText(Translated(texts::SecondTaskPrompt));
 }
 
 // A failed layout ends the handler that called it. Before the failure travels

@@ -5,12 +5,14 @@
 # ("test"). Uses sudo when not root.
 set -euo pipefail
 
-build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2)
+# gettext compiles the catalogues (po/); appstream brings the rules by which
+# msgfmt translates the AppStream data.
+build=(cmake g++ make qt6-base-dev fonts-dejavu-core fonts-liberation2 gettext appstream)
 # dpkg-shlibdeps for the package's dependencies; CPack finds the binaries with file.
 packing=(dpkg-dev file)
 # emscripten brings node, clang and binaryen with it; the page is served by
 # Python, and its fonts are cut down by Debian's fonttools (WOFF2 needs brotli).
-web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools python3-brotli)
+web=(cmake make emscripten esbuild python3 fonts-liberation2 python3-fonttools python3-brotli gettext)
 # Screens for the real window: Xvfb, openbox where a test needs a window
 # manager, Weston for a headless Wayland compositor, with qt6-wayland for the
 # lesson as a Wayland client and xwayland for it as an X client there

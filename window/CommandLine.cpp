@@ -1,6 +1,8 @@
 #include "window/CommandLine.h"
 
+#include "catalogue/Languages.h"
 #include "form/Zoom.h"
+#include "window/ProgramLanguage.h"
 #include "window/TerminalTexts.h"
 
 #include <QString>
@@ -8,6 +10,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,11 +60,41 @@ constexpr QtOption QtOptions[] = {
 // Those that also take their value after "=".
 constexpr std::string_view QtJoinedOptions[] = { "-style=", "-stylesheet=", "-qmljsdebugger=" };
 
-int Refuse(TerminalText text, const QString& program, std::string_view argument)
+constexpr std::string_view LanguageOption = "--lang";
+constexpr std::string_view JoinedLanguageOption = "--lang=";
+
+std::string LanguageList()
 {
-    Print(stderr, Tr(text).arg(program, QString::fromLocal8Bit(argument)));
+    std::string list;
+    for (std::string_view language : catalogue::Languages())
+        list += (list.empty() ? "" : ", ") + std::string(language);
+    return list;
+}
+
+int Refuse(TerminalText text, const QString& program, std::string_view placeholder, std::string_view argument)
+{
+    Print(stderr,
+        Tr(text, { { "program", program.toStdString() }, { placeholder, argument }, { "languages", LanguageList() } }));
     return UsageError;
 }
+
+// The value of "--lang CODE" or "--lang=CODE", the last one given; nothing
+// without one, or where the option has no value (the loop below says so).
+std::optional<std::string_view> LanguageAsked(int argc, char* argv[])
+{
+    std::optional<std::string_view> asked;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == LanguageOption && i + 1 < argc)
+            asked = argv[++i];
+        else if (argument.starts_with(JoinedLanguageOption))
+            asked = argument.substr(JoinedLanguageOption.size());
+    }
+    return asked;
+}
+
 
 // A decimal number, with a point or a Czech comma: "1.5", "1,5", "2", ".8".
 std::optional<double> ZoomFactor(std::string_view text)
@@ -92,33 +126,46 @@ std::optional<double> ZoomFactor(std::string_view text)
 std::optional<int> HandleCommandLine(int argc, char* argv[], LessonOptions& options)
 {
     const QString program = CommandName(argc, argv);
+    const std::optional<std::string_view> asked = LanguageAsked(argc, argv);
+    const std::string_view language = asked.value_or(catalogue::LanguageFromEnvironment(std::getenv));
+    if (!catalogue::Speaks(language)) {
+        SpeakLanguage(catalogue::LanguageFromEnvironment(std::getenv));
+        return Refuse(TerminalText::UnknownLanguage, program, "language", language);
+    }
+    if (!SpeakLanguage(language))
+        Print(stderr, Tr(TerminalText::UnreadableCatalogue, { { "program", program.toStdString() }, { "language", language } }));
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || !argument.starts_with('-') || argument == "-")
-            return Refuse(TerminalText::UnexpectedArgument, program, argument);
+            return Refuse(TerminalText::UnexpectedArgument, program, "argument", argument);
         if (argument == "--") {
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
             help = true;
         } else if (argument == "-v" || argument == "--version") {
             version = true;
+        } else if (argument == LanguageOption) {
+            if (++i == argc)
+                return Refuse(TerminalText::MissingValue, program, "option", argument);
+        } else if (argument.starts_with(JoinedLanguageOption)) {
+            continue;
         } else if (argument == "-f" || argument == "--fullscreen") {
             options.FullScreen = true;
         } else if (argument == "--zoom" || argument.starts_with("--zoom=")) {
             std::string_view value;
             if (argument == "--zoom") {
                 if (++i == argc)
-                    return Refuse(TerminalText::MissingValue, program, argument);
+                    return Refuse(TerminalText::MissingValue, program, "option", argument);
                 value = argv[i];
             } else {
                 value = argument.substr(std::string_view("--zoom=").size());
             }
             options.Zoom = ZoomFactor(value);
             if (!options.Zoom) {
-                Print(stderr, Tr(TerminalText::BadZoom).arg(program, QStringLiteral("--zoom"), QString::fromLocal8Bit(value)));
+                Print(stderr, Tr(TerminalText::BadZoom, { { "program", program.toStdString() }, { "option", "--zoom" }, { "value", value } }));
                 return UsageError;
             }
         } else {
@@ -127,13 +174,13 @@ std::optional<int> HandleCommandLine(int argc, char* argv[], LessonOptions& opti
                 continue;
             const auto* known = std::ranges::find(QtOptions, option, &QtOption::name);
             if (known == std::end(QtOptions))
-                return Refuse(TerminalText::UnknownOption, program, argument);
+                return Refuse(TerminalText::UnknownOption, program, "option", argument);
             if (known->takesValue && ++i == argc)
-                return Refuse(TerminalText::MissingValue, program, argument);
+                return Refuse(TerminalText::MissingValue, program, "option", argument);
         }
     }
     if (help) {
-        Print(stdout, Tr(TerminalText::Help).arg(program));
+        Print(stdout, Tr(TerminalText::Help, { { "program", program.toStdString() }, { "languages", LanguageList() } }));
         return 0;
     }
     if (version) {

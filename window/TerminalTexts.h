@@ -1,26 +1,27 @@
 #pragma once
 
+#include "catalogue/Format.h"
+
 #include <QString>
 
 #include <cstdio>
+#include <initializer_list>
 
-// What the program itself writes on the terminal. The lesson speaks Czech;
-// these lines are also kept in English for a terminal set to English, as
-// gettext would choose a catalogue.
+// What the program itself writes on the terminal, in the program's language
+// (the catalogue's): patterns with named placeholders.
 enum class TerminalText {
-    Help,               // %1 the program's name
-    UnknownOption,      // %1 the program's name, %2 the option as typed
-    MissingValue,       // %1 the program's name, %2 the option as typed
-    UnexpectedArgument, // %1 the program's name, %2 the argument as typed
-    NoDisplay,          // %1 the program's name
-    DisplayNotOpened,   // %1 the program's name, %2 the display's name
-    BadZoom,            // %1 the program's name, %2 the option, %3 the value as typed
+    Help,               // {program}, {languages}: the codes of the lesson's languages
+    UnknownOption,      // {program}, {option} as typed
+    MissingValue,       // {program}, {option} as typed
+    UnexpectedArgument, // {program}, {argument} as typed
+    UnknownLanguage,    // {program}, {language} as typed, {languages}
+    UnreadableCatalogue, // {program}, {language}
+    NoDisplay,          // {program}
+    DisplayNotOpened,   // {program}, {display}
+    BadZoom,            // {program}, {option}, {value} as typed
 };
 
-// The text in the language the environment asks for: LANGUAGE, LC_ALL,
-// LC_MESSAGES and LANG read in gettext's order. Czech unless English comes
-// first; the C locale ignores LANGUAGE, as gettext does.
-QString Tr(TerminalText text);
+QString Tr(TerminalText text, std::initializer_list<catalogue::Argument> arguments);
 
 // The command's name as typed, not the full path of the program that the
 // launcher runs.

@@ -45,8 +45,9 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     for (const HeldMessage& held : Held) {
         if (held.category == "qt.qpa.xcb" && held.text.startsWith(NotConnected)) {
             const QString display = held.text.mid(NotConnected.size()).trimmed();
-            Print(stderr, display.isEmpty() ? Tr(TerminalText::NoDisplay).arg(Program)
-                                            : Tr(TerminalText::DisplayNotOpened).arg(Program, display));
+            const std::string program = Program.toStdString();
+            Print(stderr, display.isEmpty() ? Tr(TerminalText::NoDisplay, { { "program", program } })
+                                            : Tr(TerminalText::DisplayNotOpened, { { "program", program }, { "display", display.toStdString() } }));
             std::_Exit(NoDisplayStatus);
         }
     }

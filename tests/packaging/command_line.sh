@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line as a teacher or a script meets it, with no display at all:
 # the options that end the program before any window, Qt's own options, the
-# language of what it writes, and a start where no display can be opened.
+# language of what it writes (from the environment or --lang), and a start where no display can be opened.
 set -uo pipefail
 program=$(readlink -f "$1") version=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES LANG
@@ -86,17 +86,23 @@ done <<EOF_CASES
 -|-platform offscreen --version|0|stdout|1|hledani-maxima $version|
 
 -|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
--|-h|0|stdout|*|-v, --version  Vypíše verzi programu.|lesson
+-|-h|0|stdout|*|-v, --version    Vypíše verzi programu.|lesson
 LANG=C.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
 LANG=cs_CZ.UTF-8|--help|0|stdout|*|Přepínače:|lesson
 LANG=en_US.UTF-8|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
-LANG=en_US.UTF-8|-h|0|stdout|*|-v, --version  Displays the program's version.|lekce
+LANG=en_US.UTF-8|-h|0|stdout|*|-v, --version    Displays the program's version.|lekce
 LANG=en_US.UTF-8 LC_ALL=cs_CZ.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
 LANG=cs_CZ.UTF-8 LC_MESSAGES=en_GB.UTF-8|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
 LANG=de_DE.UTF-8 LANGUAGE=de:en|--help|0|stdout|*|Usage: hledani-maxima [options]|lekce
 LANG=en_US.UTF-8 LANGUAGE=cs|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
 LANG=C LANGUAGE=en|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
 LANG=de_DE.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|lesson
+LANG=uk_UA.UTF-8|--help|0|stdout|*|Використання: hledani-maxima [параметри]|Použití
+LANG=sk_SK.UTF-8|-h|0|stdout|*|Použitie: hledani-maxima [prepínače]|Použití
+LANG=en_GB.UTF-8 LANGUAGE=uk:en|--help|0|stdout|*|--lang МОВА      Урок буде цією мовою (cs, en, sk, uk).|Usage
+LANG=uk_UA.UTF-8|--lang cs --help|0|stdout|*|Použití: hledani-maxima [přepínače]|Використання
+-|--lang=uk --help|0|stdout|*|Використання: hledani-maxima [параметри]|Použití
+-|--help --lang en|0|stdout|*|--lang LANGUAGE  The lesson speaks this language (cs, en, sk, uk).|Použití
 
 -|--bogus|2|stderr|1|hledani-maxima: neznámý přepínač „--bogus“|
 -|-x --version|2|stderr|1|neznámý přepínač „-x“|
@@ -107,6 +113,11 @@ LANG=de_DE.UTF-8|--help|0|stdout|*|Použití: hledani-maxima [přepínače]|less
 -|Pocatek.bmp|2|stderr|1|hledani-maxima: nečekaný argument „Pocatek.bmp“|
 -|-- --help|2|stderr|1|nečekaný argument „--help“|
 LANG=en_US.UTF-8|--bogus|2|stderr|1|hledani-maxima: unknown option "--bogus"|
+LANG=uk_UA.UTF-8|--bogus|2|stderr|1|hledani-maxima: невідомий параметр «--bogus»|
+-|--lang de|2|stderr|1|hledani-maxima: jazyk „de“ lekce nezná; zná tyto: cs, en, sk, uk|
+LANG=en_US.UTF-8|--lang=xx --help|2|stderr|1|hledani-maxima: the lesson does not speak the language "xx"; it speaks: cs, en, sk, uk|
+-|--lang|2|stderr|1|hledani-maxima: u přepínače „--lang“ chybí hodnota|
+-|--lang uk -x|2|stderr|1|hledani-maxima: невідомий параметр «-x»|
 -|--zoom 5|2|stderr|1|hledani-maxima: přepínač „--zoom“ chce zvětšení od 0,5 do 4 (například 1,5), ne „5“|
 -|--zoom 0.49|2|stderr|1|ne „0.49“|
 -|--zoom=1.5x|2|stderr|1|ne „1.5x“|
@@ -118,9 +129,10 @@ LANG=en_US.UTF-8|--zoom nan|2|stderr|1|hledani-maxima: option "--zoom" takes a z
 -|--fullscreen --zoom 4.5 --version|2|stderr|1|ne „4.5“|
 -|-f --zoom 1,5 --version|0|stdout|1|hledani-maxima $version|
 -|--help|0|stdout|*|-f, --fullscreen|lesson
-LANG=en_US.UTF-8|--help|0|stdout|*|--zoom FACTOR  Enlarges (or shrinks) the lesson FACTOR times, from 0.5|lekce
+LANG=en_US.UTF-8|--help|0|stdout|*|--zoom FACTOR    Enlarges (or shrinks) the lesson FACTOR times, from 0.5|lekce
 
 -|-platform offscreen|runs||||
+LANG=uk_UA.UTF-8|--lang sk -platform offscreen|runs||||
 -|--platform offscreen|runs||||
 QT_QPA_PLATFORM=offscreen||runs||||
 QT_QPA_PLATFORM=xcb|-platform offscreen|runs||||
@@ -137,6 +149,7 @@ QT_QPA_PLATFORM=offscreen|-platform xcb|1|stderr|1|není k dispozici žádný di
 DISPLAY=:4711|-reverse|1|stderr|1|hledani-maxima: displej „:4711“ nelze otevřít|Reinstalling
 -|-display :4712|1|stderr|1|displej „:4712“ nelze otevřít|Reinstalling
 LANG=en_US.UTF-8|-platform xcb|1|stderr|1|hledani-maxima: no display is available (DISPLAY is not set)|Reinstalling
+LANG=uk_UA.UTF-8|-platform xcb|1|stderr|1|hledani-maxima: немає жодного дисплея (DISPLAY не задано)|Reinstalling
 EOF_CASES
 
 # --version prints exactly this one line.

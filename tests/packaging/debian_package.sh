@@ -21,10 +21,14 @@ expected=(
   ./usr/share/hledani-maxima/{Pocatek,KrokZpet,Spustit,Zastavit,KrokVpred}.bmp
   "./usr/share/applications/$id.desktop"
   "./usr/share/metainfo/$id.metainfo.xml"
-  ./usr/share/man/man6/hledani-maxima.6.gz
+  ./usr/share/man/man1/hledani-maxima.1.gz
+  ./usr/share/man/cs/man1/hledani-maxima.1.gz
   ./usr/share/doc/hledani-maxima/copyright
   ./usr/share/doc/hledani-maxima/changelog.gz
 )
+for language in en sk uk; do
+  expected+=("./usr/share/locale/$language/LC_MESSAGES/hledani-maxima.mo")
+done
 for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
@@ -61,6 +65,19 @@ for size in 16 24 32 48 64 128 256; do
 done
 zcat "$work/root/usr/share/doc/hledani-maxima/changelog.gz" | head -1 | grep -qF "hledani-maxima ($version)" \
   || fail "the changelog does not begin with $version"
+
+# Every language of the catalogue in the entry and the AppStream data, and
+# the manual page in English and in Czech as man reads it.
+for language in en sk uk; do
+  grep -q "^Name\[$language\]=" "$work/root/usr/share/applications/$id.desktop" || fail "the desktop entry has no Name[$language]"
+  grep -q "<summary xml:lang=\"$language\">" "$work/root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "the AppStream data has no summary in $language"
+done
+for page in man1/hledani-maxima.1.gz cs/man1/hledani-maxima.1.gz; do
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l "$work/root/usr/share/man/$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+done
+zcat "$work/root/usr/share/man/cs/man1/hledani-maxima.1.gz" | grep -q '^\.SH PŘEPÍNAČE' || fail "the Czech manual page is not Czech"
 
 # Hints count too: a clean entry gets no word from the validator.
 desktop_check=$(desktop-file-validate "$work/root/usr/share/applications/$id.desktop" 2>&1) && [ -z "$desktop_check" ] \

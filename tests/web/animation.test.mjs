@@ -41,17 +41,6 @@ async function view(lesson) {
   return { tree, named, discs, texts, text: prefix => texts.find(text => text.startsWith(prefix)) };
 }
 
-// A press of the mouse in the middle of the control with that accessible name.
-async function press(lesson, name) {
-  const rect = await lesson.tab.evaluate(`(() => {
-    const element = [...document.querySelectorAll('#window > .client:not([hidden]) :is([aria-label], button, [role=radio])')]
-      .find(e => (e.getAttribute('aria-label') ?? e.textContent) === ${JSON.stringify(name)});
-    const box = element.getBoundingClientRect();
-    return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
-  })()`);
-  await lesson.tab.click(rect.x, rect.y);
-}
-
 async function until(lesson, condition, what, timeoutMs = 5000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
@@ -70,7 +59,7 @@ async function stepToEnd(lesson) {
     if (now.named('button', 'Krok vpřed').disabled)
       return now;
     const block = now.named('image', 'Vývojový diagram').description;
-    await press(lesson, 'Krok vpřed');
+    await lesson.press('Krok vpřed');
     await until(lesson, n => n.named('image', 'Vývojový diagram').description !== block, 'the next step');
   }
   assert.fail('Krok vpřed never came to the end');
@@ -105,8 +94,8 @@ describe('the next animation on the page', () => {
     }
     assert.deepEqual(round, ['Krok vpřed', 'Nová čísla', 'maximum', 'minimum', 'Pascal', 'Python',
       ...now.discs.map(n => `Terčík ${n}`), 'Vývojový diagram', 'Program v jazyku Pascal', 'Komentář', 'Zpět k lekci', null]);
-    await press(lesson, 'Krok vpřed');
-    await press(lesson, 'Počátek');
+    await lesson.press('Krok vpřed');
+    await lesson.press('Počátek');
     assert.deepEqual(lesson.tab.errors, []);
   });
 
@@ -118,19 +107,19 @@ describe('the next animation on the page', () => {
     assert.ok(now.named('image', 'Vývojový diagram').description.endsWith(`Výstup: Maximum je ${greatest}.`));
     assert.equal(now.named('button', 'Spustit').disabled, true);
 
-    await press(lesson, 'minimum');
+    await lesson.press('minimum');
     now = await until(lesson, n => n.named('radio', 'minimum').checked === 'true', 'minimum checked');
     assert.equal(now.named('radio', 'maximum').checked, 'false');
     assert.equal(now.named('image', 'Vývojový diagram').description, 'Zvýrazněný blok: Začátek', 'the other goal from its start');
     now = await stepToEnd(lesson);
     assert.equal(now.text('min = '), `min = ${least}`);
 
-    await press(lesson, 'Python');
+    await lesson.press('Python');
     now = await until(lesson, n => n.named('radio', 'Python').checked === 'true', 'Python checked');
     assert.equal(now.text('minimum = '), `minimum = ${least}`, 'the same step in Python\'s names');
     assert.ok(now.named('image', 'Program v jazyku Python'));
-    await press(lesson, 'Pascal');
-    await press(lesson, 'maximum');
+    await lesson.press('Pascal');
+    await lesson.press('maximum');
     await until(lesson, n => n.named('radio', 'maximum').checked === 'true', 'maximum checked');
     assert.deepEqual(lesson.tab.errors, []);
   });
@@ -171,7 +160,7 @@ describe('the next animation on the page', () => {
   });
 
   test('Zpět k lekci returns to the lesson, and Další animace opens the animation again', async () => {
-    await press(lesson, 'Zpět k lekci');
+    await lesson.press('Zpět k lekci');
     let shown = await frame(lesson);
     assert.equal(shown.lesson, true);
     assert.equal(shown.caption, 'Hledání maxima');

@@ -1,7 +1,8 @@
 // The page's fonts, cut down and packed as WOFF2, draw every pixel as Debian's
-// whole TTF fonts do: the start screen's text, and every character of the
-// lesson's alphabets in each face and size the lesson writes in, against a
-// copy of the site that serves the TTF files instead.
+// whole TTF fonts do: the start screen's text, every text of the catalogues
+// and every character of the lesson's alphabets in each face and size the
+// lesson writes in, against a copy of the site that serves the TTF files
+// instead.
 
 import assert from 'node:assert/strict';
 import { copyFileSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -9,12 +10,26 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { Lesson } from './support/lesson.mjs';
-import { copyOfSite } from './support/server.mjs';
+import { SiteDir, copyOfSite } from './support/server.mjs';
 
 const Debian = process.env.HM_LIBERATION_FONTS || '/usr/share/fonts/truetype/liberation2';
 const Faces = ['LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationMono-Regular'];
 const Alphabets = readFileSync(new URL('../../web/fonts/alphabets.txt', import.meta.url), 'utf8')
   .split('\n').filter(line => line !== '' && !line.startsWith('#'));
+
+// Every text of every language's catalogue as the page has it, in lines short
+// enough for the canvas that draws them.
+const Translations = JSON.parse(readFileSync(join(SiteDir, 'files.json'), 'utf8'))
+  .filter(name => name.startsWith('locale/'))
+  .flatMap(name => Object.values(JSON.parse(readFileSync(join(SiteDir, name), 'utf8'))))
+  .flatMap(text => text.split(/\s+/))
+  .reduce((lines, word) => {
+    if (lines.length > 0 && lines.at(-1).length + word.length < 60)
+      lines[lines.length - 1] += ` ${word}`;
+    else
+      lines.push(word);
+    return lines;
+  }, []);
 
 // The site as it was before its fonts were cut: the TTF files, named so by
 // the styles and the page.
@@ -113,6 +128,16 @@ describe('the fonts as Debian ships them and as the page serves them', () => {
     }
     assert.ok(compared > 700000, `${compared} pixels compared`);
     assert.deepEqual(differing.slice(0, 20), [], `${differing.length} pixels differ`);
+  });
+
+  test('every text of every catalogue draws the same in every face and size of the lesson, Ukrainian\'s own letters too', async () => {
+    // Letters Czech and Slovak lack: the catalogues must bring them to the fonts.
+    const ukrainian = [...'іїє'].filter(letter => Translations.some(line => line.includes(letter)));
+    assert.deepEqual(ukrainian, [...'іїє'], 'the Ukrainian catalogue is among them');
+    const a = await served.tab.evaluate(`(${drawLines})(${JSON.stringify(Translations)})`);
+    const b = await whole.tab.evaluate(`(${drawLines})(${JSON.stringify(Translations)})`);
+    const differing = a.filter((drawn, index) => drawn.hash !== b[index].hash).map(drawn => `${drawn.font}: ${drawn.line}`);
+    assert.deepEqual(differing, [], 'drawn otherwise than by the whole font');
   });
 
   test('every character of the alphabets draws the same in every face and size of the lesson', async () => {

@@ -1,7 +1,9 @@
-// Starts the lesson, and where it cannot start, says so in the page: which of
-// the lesson's files could not be loaded, and what to do. A classic script, so
-// that it still runs where a module of the lesson is missing. The site's files
-// are listed in files.json, written when the site is built.
+// Starts the lesson in its language, and where it cannot start, says so in
+// the page: which of the lesson's files could not be loaded, and what to do. A
+// classic script, so that it still runs where a module of the lesson is
+// missing. The site's files are listed in files.json, written when the site
+// is built; each language's texts are in locale/<language>.json, keyed by a
+// digest of the Czech.
 
 'use strict';
 
@@ -11,6 +13,53 @@
   const advice = document.getElementById('failure-advice');
   // The message the page holds is for a page where this script did not run.
   failure.hidden = true;
+
+  // The languages are those of the menu; Czech, the lesson's own, is the first.
+  const menu = Array.from(document.querySelectorAll('#languages a[hreflang]'));
+  const spoken = menu.map(link => link.hreflang);
+  const address = new URL(location.href);
+  const speaks = code => spoken.includes(code);
+  // ?lang= first, then the browser's languages in its order ("uk-UA" is "uk").
+  const language = [address.searchParams.get('lang'), ...(navigator.languages ?? [navigator.language])]
+    .map(code => (code ?? '').toLowerCase().split('-')[0])
+    .find(speaks) ?? spoken[0];
+  document.documentElement.lang = language;
+  // Each link keeps the rest of the address, the window shown (#algoritmus) too.
+  const linkLanguages = () => {
+    for (const link of menu) {
+      const choice = new URL(location.href);
+      choice.searchParams.set('lang', link.hreflang);
+      link.href = choice.search + choice.hash;
+    }
+  };
+  // The lesson changes the address without an event (history.replaceState),
+  // so the links are written afresh before any of them can be followed.
+  linkLanguages();
+  for (const event of ['pointerover', 'focusin', 'click'])
+    document.getElementById('languages').addEventListener(event, linkLanguages, { capture: true });
+  menu.find(link => link.hreflang === language).setAttribute('aria-current', 'true');
+
+  let texts = {};
+  // The key of a text in the catalogues: 32-bit FNV-1a of the Czech's UTF-8
+  // bytes, in base 36, as the catalogues are written (tools/catalogue/mo_to_json.py).
+  const digest = czech => {
+    let hash = 0x811c9dc5;
+    for (const byte of new TextEncoder().encode(czech))
+      hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+    return hash.toString(36);
+  };
+  // A text of the page in the lesson's language, with its {placeholders} filled.
+  const tr = (czech, values = {}) =>
+    (texts[digest(czech)] || czech).replace(/\{(\w+)\}/g, (whole, name) => (name in values ? values[name] : whole));
+
+  async function catalogue() {
+    if (language === spoken[0])
+      return {};
+    const response = await fetch(`locale/${language}.json`);
+    if (!response.ok)
+      throw new Error(`locale/${language}.json: ${response.status}`);
+    return response.json();
+  }
 
   async function unloadable(name) {
     try {
@@ -40,12 +89,15 @@
     const missing = await unloadableFiles();
     document.getElementById('failure-scripts').remove();
     document.getElementById('window').hidden = true;
+    document.getElementById('failure-title').textContent = tr('Lekci Hledání maxima se nepodařilo spustit.');
     if (missing.length > 0) {
-      cause.textContent = `Tyto soubory lekce chybějí nebo je nelze načíst: ${missing.join(', ')}.`;
+      cause.textContent = tr('Tyto soubory lekce chybějí nebo je nelze načíst: {files}.', { files: missing.join(', ') });
+      advice.textContent = tr('Nahrajte na server znovu celou složku lekce a stránku obnovte.');
     } else {
-      cause.textContent = `Soubory lekce jsou na místě, ale lekce se nespustila (${error}).`;
-      advice.textContent = 'Obnovte stránku. Pokud se to opakuje, nahrajte na server znovu celou složku lekce, nebo lekci otevřete v novějším prohlížeči.';
+      cause.textContent = tr('Soubory lekce jsou na místě, ale lekce se nespustila ({error}).', { error });
+      advice.textContent = tr('Obnovte stránku. Pokud se to opakuje, nahrajte na server znovu celou složku lekce, nebo lekci otevřete v novějším prohlížeči.');
     }
+    failure.lang = language;
     failure.classList.add('reported');
     failure.hidden = false;
   }
@@ -60,7 +112,19 @@
   // Without its styles the lesson would start in pieces; lesson.css marks the
   // page when it has loaded, as it must before this script runs.
   if (getComputedStyle(document.documentElement).getPropertyValue('--lesson-styles').trim() === '')
-    report('lesson.css se nepoužil jako styly');
+    report(tr('lesson.css se nepoužil jako styly'));
   else
-    import('./main.js').then(keepForOffline, report);
+    Promise.all([catalogue(), import('./main.js')])
+      .then(([loaded, main]) => {
+        texts = loaded;
+        // The tab's title is the lesson's name, as the window's caption is.
+        document.title = tr(document.title);
+        document.getElementById('languages').ariaLabel = tr('Jazyk');
+        // The screen's own controls, outside the lesson's frame.
+        const fullScreen = document.getElementById('full-screen');
+        fullScreen.ariaLabel = fullScreen.title = tr('Na celou obrazovku');
+        document.getElementById('turn-hint').textContent = tr('Otočte zařízení na šířku');
+        return main.start(language, texts);
+      })
+      .then(keepForOffline, report);
 })();

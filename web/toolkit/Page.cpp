@@ -63,6 +63,14 @@ EM_JS(char*, hm_page_picture_failure, (bool reason), {
     stringToUTF8(text, copy, size);
     return copy;
 });
+// The caller frees the copy.
+EM_JS(char*, hm_page_catalogue, (bool language), {
+    var text = language ? Module.page.language : Module.page.catalogueEntries();
+    var size = lengthBytesUTF8(text) + 1;
+    var copy = _malloc(size);
+    stringToUTF8(text, copy, size);
+    return copy;
+});
 EM_JS(void, hm_page_read_files_before_click, (int id, const char* bareNames), {
     Module.page.readFilesBeforeClick(id, UTF8ToString(bareNames).split("\n"));
 });

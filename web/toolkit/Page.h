@@ -56,6 +56,10 @@ int hm_page_load_picture(int id, const char* bareName);
 // Where the last picture that could not be read was (reason false), or the
 // server's word on it (reason true).
 char* hm_page_picture_failure(bool reason);
+// The page's language (language true), or its texts: each a key (the Czech,
+// after its context and an EOT where it has one), US and the text, the
+// entries parted by RS.
+char* hm_page_catalogue(bool language);
 void hm_page_read_files_before_click(int id, const char* bareNames);
 void hm_page_read_files_before_create(const char* bareNames);
 

@@ -26,7 +26,8 @@ export async function pollPage(page, expression, timeoutMs, intervalMs) {
 export class Browser {
   // Headless; or, given app (a URL), a visible app window on the X display that
   // shows that page, with its accessibility on for a screen reader beside it.
-  static async launch({ app = null } = {}) {
+  // The browser's language is the pupil's: Czech unless the test says otherwise.
+  static async launch({ app = null, language = 'cs' } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'hm-chromium-'));
     const args = [
       ...(app ? ['--force-renderer-accessibility', `--app=${app}`, '--window-position=0,0'] : ['--headless']),
@@ -48,6 +49,8 @@ export class Browser {
       '--window-size=1024,768',
       `--user-data-dir=${profile}`,
       '--remote-debugging-pipe',
+      `--lang=${language}`,
+      `--accept-lang=${language}`,
     ];
     if (process.getuid && process.getuid() === 0)
       args.push('--no-sandbox');

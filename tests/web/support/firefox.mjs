@@ -27,6 +27,9 @@ const Preferences = {
   'network.connectivity-service.enabled': false,
   'extensions.update.enabled': false,
   'browser.safebrowsing.update.enabled': false,
+  // The browser's language is the pupil's, Czech, as in Chromium's tests
+  // (the page speaks the browser's language).
+  'intl.accept_languages': 'cs',
 };
 
 export class Firefox {

@@ -77,8 +77,9 @@ export function readLesson() {
     client: { left: origin.left, top: origin.top },
     // The frame's zoom, as the page shows it.
     zoom: window.getBoundingClientRect().width / window.offsetWidth,
-    memo1: client.querySelector('textarea[aria-label="Váš úkol"]').value,
-    memo2: client.querySelector('textarea[aria-label="Komentář"]').value,
+    // The instructions and the prompts, in the window's order, in any language.
+    memo1: client.querySelectorAll('textarea')[0].value,
+    memo2: client.querySelectorAll('textarea')[1].value,
     warning: { shown: !warning.hidden, text: warning.textContent },
     labels: Array.from(client.querySelectorAll('.label')).map(label => ({
       text: label.textContent,
@@ -105,14 +106,17 @@ export function readLesson() {
       left: parseInt(image.style.left, 10),
       top: parseInt(image.style.top, 10),
       name: image.getAttribute('aria-label'),
-      number: Number((image.getAttribute('aria-label') || '').replace('Terčík ', '')),
+      // "Terčík 57", or the name in the page's language: the number ends it.
+      number: Number((image.getAttribute('aria-label') || '').match(/\d+$/)?.[0]),
       inSight: image.getAttribute('aria-hidden') === 'false',
       pressed: image.dataset.marked === 'true',
       focusable: image.tabIndex === 0,
       rect: rect(image),
     })),
     focused: active === document.body || !active ? null
-      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement ? active.textContent : active.tagName)),
+      // A button by its caption, a link of the language menu by its words.
+      : (active.getAttribute('aria-label') ?? (active instanceof HTMLButtonElement || active instanceof HTMLAnchorElement
+        ? active.textContent : active.tagName)),
     errorBox: { open: box.open, title: box.querySelector('.error-title').textContent, text: box.querySelector('.error-text').textContent },
   };
 }
@@ -120,13 +124,19 @@ export function readLesson() {
 export class Lesson {
   // beforeLoad(tab) may prepare the tab before the page loads. With app, the
   // page opens in a visible app window, as a pupil beside a screen reader has it.
-  // address: what follows the site's address, as "#algoritmus". zoom: the
-  // frame's, set in the address (null: the page fits the frame to the view).
-  // device: the view emulated, as { width, height, mobile, touch }.
-  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, address = '', zoom = 1, device = null } = {}) {
+  // language: the browser's, Czech unless the test says otherwise; address:
+  // what follows the site's address, as "?lang=uk", "#algoritmus" or both.
+  // zoom: the frame's, set in the address (null: the page fits the frame to
+  // the view). device: the view emulated, as { width, height, mobile, touch }.
+  static async open({ site = SiteDir, scale = 1, beforeLoad = null, app = false, language = 'cs', address = '', zoom = 1, device = null } = {}) {
     const server = await Server.start(site);
-    const query = zoom === null ? '' : `?zoom=${zoom}`;
-    const browser = await Browser.launch({ app: app ? server.url + query + address : null });
+    const [search, hash] = address.split('#');
+    const parameters = new URLSearchParams(search);
+    if (zoom !== null && !parameters.has('zoom'))
+      parameters.set('zoom', zoom);
+    const query = (parameters.size ?? [...parameters].length) > 0 ? `?${parameters}` : '';
+    address = hash === undefined ? '' : `#${hash}`;
+    const browser = await Browser.launch({ app: app ? server.url + query + address : null, language });
     let tab;
     if (app) {
       tab = await browser.appTab(server.url);
@@ -191,6 +201,18 @@ export class Lesson {
     if (!found)
       throw new Error(`no button named ${name}`);
     return found;
+  }
+
+  // A press of the mouse in the middle of the control with that accessible
+  // name (or caption) in the window shown, as a pupil clicks.
+  async press(name) {
+    const rect = await this.tab.evaluate(`(() => {
+      const element = [...document.querySelectorAll('#window > .client:not([hidden]) :is([aria-label], button, [role=radio])')]
+        .find(e => (e.getAttribute('aria-label') ?? e.textContent) === ${JSON.stringify(name)});
+      const box = element.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    })()`);
+    await this.tab.click(rect.x, rect.y);
   }
 
   async clickButton(name) {

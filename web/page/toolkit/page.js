@@ -137,6 +137,19 @@ export class Page {
     this.module = module;
   }
 
+  // The language the page chose and its texts, by the digests of gettext's
+  // keys (catalogue::Catalogue::Digest); the C++ side takes them when it builds.
+  useCatalogue(language, texts) {
+    this.language = language;
+    this.texts = texts;
+  }
+
+  // The texts as the C++ side reads them: key and text parted by US, the
+  // entries by RS, characters that no text holds.
+  catalogueEntries() {
+    return Object.entries(this.texts ?? {}).map(([key, text]) => `${key}\u001f${text}`).join('\u001e');
+  }
+
   // --- Start-up ------------------------------------------------------------
 
   async readFilesForCreate() {

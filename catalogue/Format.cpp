@@ -1,8 +1,8 @@
-#include "Format.h"
+#include "catalogue/Format.h"
 
 #include <stdexcept>
 
-namespace algorithm {
+namespace catalogue {
 
 std::vector<PatternPart> SplitPattern(std::string_view pattern)
 {

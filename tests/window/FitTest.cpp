@@ -1,0 +1,264 @@
+#include "AnimationFixture.h"
+
+#include "algorithm/AlgorithmTexts.h"
+#include "algorithm/Flowchart.h"
+#include "algorithm/Listing.h"
+#include "algorithm/Trace.h"
+#include "catalogue/Format.h"
+#include "catalogue/Languages.h"
+#include "form/FormTexts.h"
+#include "lesson/LessonTexts.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <span>
+#include <string>
+#include <vector>
+
+// Every text of a language in the control that shows it, measured in the
+// windows themselves (their fonts, their controls' sizes): a text box must
+// hold its text without cutting a line off, a label may run into no other
+// control nor off the window, a button or a switch must hold its caption, a
+// hint must fit on the window beside its button, and the animation's
+// pictures must hold their texts in their boxes.
+namespace {
+
+using catalogue::Tr;
+
+QString Shown(std::string_view czech) { return QtToolkit::TextOf(Tr(czech)); }
+
+// How far down a text box's last line ends, from the top of its viewport.
+int TextBottom(const TMemo& memo)
+{
+    const QTextDocument& document = *memo.document();
+    double bottom = document.documentMargin();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        bottom += document.documentLayout()->blockBoundingRect(block).height();
+    return int(std::ceil(bottom));
+}
+
+class Fit : public AnimationTest {
+protected:
+    void TearDown() override
+    {
+        AnimationTest::TearDown();
+        catalogue::Use("cs", {});
+    }
+
+    void Speak(const std::string& language, const std::filesystem::path& folder)
+    {
+        std::optional<catalogue::Catalogue> texts = catalogue::LoadCatalogue(language, { folder });
+        ASSERT_TRUE(texts.has_value()) << "no catalogue for " << language << " in " << folder;
+        catalogue::Use(language, std::move(*texts));
+    }
+
+    // What does not fit, one line each.
+    std::vector<std::string> Misfits()
+    {
+        std::vector<std::string> misfits;
+        TForm1& f = *form;
+        const auto note = [&](const QString& what, const QString& text) {
+            misfits.push_back((what + QStringLiteral(": ") + text.left(60)).toStdString());
+        };
+
+        const auto memoHolds = [&](TMemo* memo, const char* name, const std::vector<std::string>& lines) {
+            memo->SetText(lines.front());
+            for (std::size_t k = 1; k < lines.size(); ++k)
+                memo->AddLine(lines[k]);
+            if (TextBottom(*memo) > memo->viewport()->height())
+                note(QStringLiteral("%1 cuts its text off (%2 of %3 px)").arg(name).arg(TextBottom(*memo)).arg(memo->viewport()->height()),
+                    memo->Text());
+        };
+        std::vector<std::string> introduction;
+        for (std::string_view line : lesson::texts::Introduction)
+            introduction.emplace_back(Tr(line));
+        memoHolds(f.Memo1, "Memo1", introduction);
+        for (std::string_view prompt : { lesson::texts::StartPrompt, lesson::texts::FirstTaskPrompt, lesson::texts::SecondTaskPrompt })
+            memoHolds(f.Memo2, "Memo2", { std::string(Tr(prompt)) });
+        for (const lesson::texts::Praise* praise : { &lesson::texts::FirstPraise, &lesson::texts::SecondPraise }) {
+            // The widest greatest number has two digits.
+            memoHolds(f.Memo2, "Memo2",
+                { catalogue::Format(Tr(praise->First), { { "max", 99 } }), std::string(praise->Separator), std::string(Tr(praise->Last)) });
+        }
+
+        f.Label8->SetCaption(std::string(Tr(lesson::texts::Warning)));
+        f.Label8->Show();
+        struct Named {
+            const char* name;
+            QWidget* widget;
+        };
+        const Named controls[] = { { "Label1", f.Label1 }, { "Label8", f.Label8 }, { "Label9", f.Label9 }, { "Memo1", f.Memo1 },
+            { "Memo2", f.Memo2 }, { "SpeedButton1", f.SpeedButton1 }, { "SpeedButton2", f.SpeedButton2 },
+            { "SpeedButton3", f.SpeedButton3 }, { "SpeedButton4", f.SpeedButton4 }, { "SpeedButton5", f.SpeedButton5 } };
+        for (const Named& label : std::span(controls, 3)) {
+            const QRect box = label.widget->geometry();
+            const QString caption = static_cast<TLabel*>(label.widget)->Caption();
+            if (!f.rect().contains(box))
+                note(QStringLiteral("%1 runs off the window").arg(label.name), caption);
+            for (const Named& other : controls) {
+                if (other.widget != label.widget && box.intersects(other.widget->geometry()))
+                    note(QStringLiteral("%1 runs into %2").arg(label.name, other.name), caption);
+            }
+        }
+
+        const QFontMetrics tip(QToolTip::font());
+        for (const Named& button : std::span(controls).subspan(5)) {
+            const QString hint = static_cast<TSpeedButton*>(button.widget)->Hint();
+            if (button.widget->x() + tip.horizontalAdvance(hint) > f.width())
+                note(QStringLiteral("the hint of %1 runs off the window").arg(button.name), hint);
+        }
+        ButtonHolds(f.Button1, "Button1", note);
+        CaptionFits(f, note);
+        return misfits;
+    }
+
+    template <class Note>
+    static void ButtonHolds(QAbstractButton* button, const char* name, const Note& note)
+    {
+        // The style's own measure of what the caption needs, margins and a switch's mark included.
+        if (button->sizeHint().width() > button->width())
+            note(QStringLiteral("%1 cuts its caption (%2 of %3 px)").arg(name).arg(button->sizeHint().width()).arg(button->width()),
+                button->text());
+    }
+
+    // The title bar is the desktop's; its buttons and the icon take some 200
+    // pixels of it, and its font is no larger than a bold heading's.
+    template <class Note>
+    static void CaptionFits(const QWidget& window, const Note& note)
+    {
+        QFont heading = window.font();
+        heading.setBold(true);
+        heading.setPointSize(12);
+        if (QFontMetrics(heading).horizontalAdvance(window.windowTitle()) > window.width() - 200)
+            note(QStringLiteral("the caption leaves no room for the title bar's buttons"), window.windowTitle());
+    }
+
+    // The same for the next animation, on numbers with two digits that take
+    // every branch of both goals' runs.
+    std::vector<std::string> AnimationMisfits()
+    {
+        std::vector<std::string> misfits;
+        const auto note = [&](const QString& what, const QString& text) {
+            misfits.push_back((what + QStringLiteral(": ") + text.left(60)).toStdString());
+        };
+        OpenOn({ 55, 99, 98, 10, 11, 97, 12 });
+        TForm2& v = *view;
+        lesson::TargetArray<int32_t> numbers;
+        int i = 0;
+        for (int32_t number : { 55, 99, 98, 10, 11, 97, 12 })
+            numbers[++i] = number;
+
+        ButtonHolds(v.NewNumbersButton, "NewNumbersButton", note);
+        ButtonHolds(v.BackToLessonButton, "BackToLessonButton", note);
+        ButtonHolds(v.MaximumSwitch, "MaximumSwitch", note);
+        ButtonHolds(v.MinimumSwitch, "MinimumSwitch", note);
+        ButtonHolds(v.PascalSwitch, "PascalSwitch", note);
+        ButtonHolds(v.PythonSwitch, "PythonSwitch", note);
+        CaptionFits(v, note);
+        // A heading ends before the values beside it begin.
+        for (auto [heading, value] : { std::pair { v.VariablesHeading, v.BestVariable }, std::pair { v.ComparisonHeading, v.ComparisonLabel } }) {
+            if (heading->x() + heading->fontMetrics().horizontalAdvance(heading->Caption()) >= value->x())
+                note(QStringLiteral("a heading runs into its values"), heading->Caption());
+        }
+        const QFontMetrics tip(QToolTip::font());
+        for (TSpeedButton* button : v.PictureButtons()) {
+            if (button->x() + tip.horizontalAdvance(button->Hint()) > v.width())
+                note(QStringLiteral("a hint runs off the window"), button->Hint());
+        }
+
+        const QFontMetrics flow(v.Flowchart->Canvas().Font);
+        const QFontMetrics listing(v.Listing->Canvas().Font);
+        for (algorithm::Goal goal : { algorithm::Goal::Maximum, algorithm::Goal::Minimum }) {
+            const algorithm::Trace trace = algorithm::MakeTrace(numbers, goal);
+            for (const algorithm::Step& step : trace) {
+                v.Comment->SetText(step.Comment);
+                if (TextBottom(*v.Comment) > v.Comment->viewport()->height())
+                    note(QStringLiteral("Comment cuts its text off"), v.Comment->Text());
+            }
+            const algorithm::Flowchart chart = algorithm::MakeFlowchart(goal);
+            for (const algorithm::FlowBlock& block : chart.Blocks) {
+                if (flow.horizontalAdvance(QString::fromStdString(block.Text)) > block.TextBox.Width)
+                    note(QStringLiteral("a block of the flowchart cuts its text"), QString::fromStdString(block.Text));
+            }
+            for (const algorithm::FlowArrow& arrow : chart.Arrows) {
+                if (flow.horizontalAdvance(QString::fromStdString(arrow.Label)) > arrow.LabelBox.Width)
+                    note(QStringLiteral("an exit's answer runs out of its place"), QString::fromStdString(arrow.Label));
+            }
+            // What the program prints, centred under the end in the flowchart's width.
+            const algorithm::Rect end = chart.Of(algorithm::Block::End).Box;
+            const int room = 2 * ((algorithm::FlowchartRegion.X + algorithm::FlowchartRegion.Width - (end.X + end.Width / 2)) - 2);
+            const QString printed = QString::fromStdString(
+                catalogue::Format(Tr(algorithm::texts::PrintedOutput), { { "output", trace.back().Output } }));
+            if (flow.horizontalAdvance(printed) > room)
+                note(QStringLiteral("the flowchart's output runs out of it"), printed);
+            for (algorithm::Language language : { algorithm::Language::Pascal, algorithm::Language::Python }) {
+                for (const std::string& line : algorithm::ListingLines(language, goal, numbers)) {
+                    const std::size_t blanks = std::min(line.find_first_not_of(' '), line.size());
+                    const int right = form::ListingLeft + int(blanks) * form::ListingIndent
+                        + listing.horizontalAdvance(QString::fromStdString(line.substr(blanks)));
+                    if (right > form::ListingBox.Width - 2)
+                        note(QStringLiteral("a line of the listing runs out of it"), QString::fromStdString(line));
+                }
+            }
+        }
+        return misfits;
+    }
+
+    static std::string Listed(const std::vector<std::string>& misfits)
+    {
+        std::string list;
+        for (const std::string& misfit : misfits)
+            list += "\n  " + misfit;
+        return list;
+    }
+};
+
+class FitInLanguage : public Fit, public testing::WithParamInterface<std::string> {};
+
+TEST_P(FitInLanguage, EveryTextFitsItsControl)
+{
+    Speak(GetParam(), HM_BUILD_LOCALE_DIR);
+    Start();
+    ASSERT_FALSE(startBox.has_value()) << startBox->text.toStdString();
+    // The window really speaks the language: its caption is the catalogue's.
+    EXPECT_EQ(form->windowTitle(), Shown(form::texts::Caption));
+    const std::vector<std::string> misfits = Misfits();
+    EXPECT_TRUE(misfits.empty()) << GetParam() << ":" << Listed(misfits);
+    const std::vector<std::string> animation = AnimationMisfits();
+    EXPECT_EQ(view->windowTitle(), Shown(algorithm::texts::WindowCaption));
+    EXPECT_TRUE(animation.empty()) << GetParam() << ", the next animation:" << Listed(animation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FitInLanguage,
+    testing::ValuesIn(std::vector<std::string>(catalogue::Languages().begin(), catalogue::Languages().end())),
+    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A language made at test time whose every text is 40 % longer than the
+// Czech: the measure has to find it too long.
+TEST_F(Fit, ATranslationFortyPercentLongerIsReportedAsNotFitting)
+{
+    Speak("pseudo", HM_PSEUDO_LOCALE_DIR);
+    Start();
+    ASSERT_GE(form->windowTitle().size(), (QStringLiteral("Hledání maxima").size() * 14 + 9) / 10) << "the pseudo-language is not 40 % longer";
+    const std::vector<std::string> misfits = Misfits();
+    std::cout << "The pseudo-language:" << Listed(misfits) << "\n";
+    const auto reported = [&](const char* what) {
+        return std::ranges::any_of(misfits, [&](const std::string& misfit) { return misfit.starts_with(what); });
+    };
+    EXPECT_TRUE(reported("Memo1 cuts")) << Listed(misfits);
+    EXPECT_TRUE(reported("Memo2 cuts")) << Listed(misfits);
+    const std::vector<std::string> animation = AnimationMisfits();
+    std::cout << "The pseudo-language in the next animation:" << Listed(animation) << "\n";
+    EXPECT_TRUE(std::ranges::any_of(animation, [](const std::string& misfit) { return misfit.starts_with("a line of the listing"); }))
+        << Listed(animation);
+}
+
+}
