@@ -51,7 +51,8 @@ with program_beside_orca(PROGRAM, ASSETS) as orca:
         if not forward.getState().contains(pyatspi.STATE_SENSITIVE):
             break
         heard.append(step("Right, step %d" % (k + 1), "Right"))
-    check(len(heard) >= 24, "Right steps through the whole run (%d steps)" % len(heard))
+    # The shortest trace (the maximum first) has 24 steps: 23 moves from the first.
+    check(len(heard) >= 23, "Right steps through the whole run (%d steps)" % len(heard))
     check(heard[-1].startswith("Program skončil."), "the last comment is the end's (%r)" % heard[-1])
     check(step("Home", "Home").startswith("Program začíná."), "Home goes back to the start")
     check(focused_name(window) not in (None, "Krok vpřed"), "the focus left the disabled Krok vpřed (%r)" % focused_name(window))
