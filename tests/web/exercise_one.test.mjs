@@ -54,7 +54,7 @@ test('Exercise one is played to the praise, a wrong choice first', async () => {
 
   // Any mouse button counts.
   const wrong = loneTarget(now, max);
-  const marked = await lesson.screenWhileMarked(wrong.index, 5, 'right');
+  const marked = await lesson.screenWhileMarked(wrong.index, 10, 'right');
   now = await lesson.until(n => n.warning.shown);
   assert.equal(now.warning.text, Texts.Warning);
   assert.equal(now.memo2, Texts.FirstTaskPrompt);

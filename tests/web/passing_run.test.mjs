@@ -88,7 +88,7 @@ test('a passing run played from the keyboard is judged on its last choice', asyn
   assert.ok(chosenFirst && chosenLast);
   assert.deepEqual([...focusSeen], [1, 2, 3, 4, 5, 6, 7], 'the focus followed every target');
 
-  now = await lesson.until(n => n.focused === 'Komentář', 2000);
+  now = await lesson.until(n => n.focused === 'Komentář');
   if (expectPraise) {
     assert.equal(now.memo2, Texts.SecondPraise(max.number));
     assert.equal(now.warning.shown, false);

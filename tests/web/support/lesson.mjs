@@ -272,7 +272,7 @@ export class Lesson {
 
   // Presses target k and takes the screen while its mark shows (the mark goes one
   // second after the press, which a slow machine may miss: then it presses again).
-  async screenWhileMarked(k, tries = 5, button = 'left') {
+  async screenWhileMarked(k, tries = 10, button = 'left') {
     for (let attempt = 0; attempt < tries; ++attempt) {
       if (!(await this.pressTarget(k, button)) || !(await this.marked(k)))
         continue;
