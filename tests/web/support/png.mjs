@@ -32,6 +32,7 @@ export function decodePng(bytes) {
   const raw = inflateSync(Buffer.concat(data));
   const stride = width * channels;
   const pixels = Buffer.alloc(width * height * 3);
+  const alphas = Buffer.alloc(width * height, 255);
   let previous = Buffer.alloc(stride);
   for (let y = 0; y < height; ++y) {
     const filter = raw[y * (stride + 1)];
@@ -43,8 +44,11 @@ export function decodePng(bytes) {
       const add = [0, left, up, (left + up) >> 1, paeth(left, up, upLeft)][filter];
       line[x] = (line[x] + add) & 0xff;
     }
-    for (let x = 0; x < width; ++x)
+    for (let x = 0; x < width; ++x) {
       line.copy(pixels, (y * width + x) * 3, x * channels, x * channels + 3);
+      if (channels === 4)
+        alphas[y * width + x] = line[x * 4 + 3];
+    }
     previous = line;
   }
   return {
@@ -54,6 +58,9 @@ export function decodePng(bytes) {
     at(x, y) {
       const i = (y * width + x) * 3;
       return (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+    },
+    alpha(x, y) {
+      return alphas[y * width + x];
     },
   };
 }
