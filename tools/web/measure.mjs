@@ -65,6 +65,17 @@ const FirstPaint = `new Promise(resolve => {
 })`;
 const ServedByWorker = `performance.getEntriesByType('navigation')[0].workerStart > 0`;
 
+// When the lesson's window shows, which may come after the first contentful
+// paint: the page paints what stands outside the window (the screen's band,
+// the language menu) before the lesson has started.
+const NoteShown = `window.lessonShownAt = null;
+  new MutationObserver(() => {
+    const frame = document.getElementById('window');
+    if (window.lessonShownAt === null && frame && !frame.classList.contains('unshown'))
+      window.lessonShownAt = performance.now();
+  }).observe(document, { subtree: true, attributes: true, childList: true });`;
+const Shown = `new Promise(resolve => { const poll = () => (window.lessonShownAt !== null ? resolve(window.lessonShownAt) : setTimeout(poll, 5)); poll(); })`;
+
 // The first contentful paint of a load in a browser of its own, and of a
 // second visit in the same tab once the first has settled: for a site with a
 // service worker, once the worker has kept the site.
@@ -73,17 +84,20 @@ async function paints(path, withWorker) {
   try {
     const tab = await browser.newTab();
     await tab.setViewport(1024, 768, 1);
+    const lesson = path !== 'blank.html';
+    if (lesson)
+      await tab.send('Page.addScriptToEvaluateOnNewDocument', { source: NoteShown });
     await tab.goto(server.url + path);
     const cold = await tab.evaluate(FirstPaint);
-    if (path !== 'blank.html')
-      await tab.waitFor(`!document.getElementById('window').classList.contains('unshown')`);
+    const coldShown = lesson ? await tab.evaluate(Shown) : null;
     if (withWorker)
       await tab.waitFor(KeptCaches, 20000);
     await tab.goto('about:blank');
     await tab.goto(server.url + path);
     const repeat = await tab.evaluate(FirstPaint);
+    const repeatShown = lesson ? await tab.evaluate(Shown) : null;
     const byWorker = await tab.evaluate(ServedByWorker);
-    return { cold, repeat, byWorker };
+    return { cold, repeat, coldShown, repeatShown, byWorker };
   } finally {
     await browser.close();
   }
@@ -104,6 +118,9 @@ for (const site of sites) {
   const cold = measured.map(l => l.cold), repeat = measured.map(l => l.repeat);
   console.log(`${site.name}: first contentful paint cold ${spread(cold)}, ${(median(cold) / blankCold).toFixed(2)} × the blank page's (goal 2.5)`);
   console.log(`${site.name}: first contentful paint on a repeat visit ${spread(repeat)}, ${(median(repeat) / blankRepeat).toFixed(2)} × the blank page's (goal 1.5); served by the service worker: ${measured.filter(l => l.byWorker).length} of ${measured.length}`);
+  const coldShown = measured.map(l => l.coldShown), repeatShown = measured.map(l => l.repeatShown);
+  console.log(`${site.name}: the lesson's window shows cold ${spread(coldShown)}, ${(median(coldShown) / blankCold).toFixed(2)} × the blank page's first paint; ` +
+    `on a repeat visit ${spread(repeatShown)}, ${(median(repeatShown) / blankRepeat).toFixed(2)} ×`);
 }
 
 async function rendererCpu(browser) {
