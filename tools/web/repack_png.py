@@ -62,31 +62,30 @@ def rows_of(raw, height, stride, bpp):
     return rows
 
 
-def filtered(rows, stride, bpp, only=None):
-    """The rows filtered: each with the filter whose bytes sum the least as
-    signed values (the usual choice), or all with one filter."""
-    out, above = bytearray(), bytes(stride)
+def filtered_lines(rows, stride, bpp):
+    """Each row under each of the five filters, its filter's byte first."""
+    lines, above = [], bytes(stride)
     for row in rows:
-        best = None
-        for kind, predict in enumerate(predictors(row, above, bpp)):
-            if only is not None and kind != only:
-                continue
-            line = bytes((row[i] - predict(i)) & 0xFF for i in range(stride))
-            cost = sum(b if b < 128 else 256 - b for b in line)
-            if best is None or cost < best[0]:
-                best = (cost, kind, line)
-        out.append(best[1])
-        out += best[2]
+        lines.append([bytes([kind]) + bytes((row[i] - predict(i)) & 0xFF for i in range(stride))
+                      for kind, predict in enumerate(predictors(row, above, bpp))])
         above = row
-    return bytes(out)
+    return lines
+
+
+def cost(line):
+    """The filtered bytes summed as signed values: the usual guess at which
+    filter of a row deflates best."""
+    return sum(b if b < 128 else 256 - b for b in line[1:])
 
 
 def deflated(rows, stride, bpp):
-    """The smallest of the usual ways: which one wins depends on the picture
-    (large flat areas deflate best unfiltered)."""
+    """The smallest of the usual ways: each row with its cheapest filter, or
+    every row with one filter (large flat areas may deflate best so)."""
+    lines = filtered_lines(rows, stride, bpp)
+    candidates = [b"".join(min(row, key=cost) for row in lines)]
+    candidates += [b"".join(row[kind] for row in lines) for kind in range(5)]
     tries = []
-    for only in (None, 0, 1, 2, 4):
-        data = filtered(rows, stride, bpp, only)
+    for data in candidates:
         for strategy in (zlib.Z_DEFAULT_STRATEGY, zlib.Z_FILTERED):
             packer = zlib.compressobj(9, zlib.DEFLATED, 15, 9, strategy)
             tries.append(packer.compress(data) + packer.flush())
