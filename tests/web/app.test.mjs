@@ -136,6 +136,17 @@ describe('the page as an app', () => {
     assert.equal(now.errorBox.text, `Cannot open file "${lesson.server.url}Pocatek.bmp". File not found`);
   }));
 
+  test('a file changed on the server with no new build: the reload is served from the cache as it was', () => withSite(async (lesson, directory) => {
+    const [before] = await waitForCaches(lesson);
+    const marker = `getComputedStyle(document.documentElement).getPropertyValue('--site-build').trim()`;
+    appendFileSync(join(directory, 'lesson.css'), 'html { --site-build: unbuilt; }\n');
+
+    await reload(lesson);
+    assert.equal(await lesson.tab.evaluate(marker), '', 'the kept lesson.css, since the worker names the same version');
+    assert.deepEqual(await lesson.tab.evaluate('caches.keys()'), [before]);
+    assert.deepEqual(lesson.tab.errors, []);
+  }));
+
   test('a file changed and the site built again: the next reload serves the new file, and the old cache is gone', () => withSite(async (lesson, directory) => {
     const [before] = await waitForCaches(lesson);
     const marker = `getComputedStyle(document.documentElement).getPropertyValue('--site-build').trim()`;
