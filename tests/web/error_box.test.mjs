@@ -21,8 +21,14 @@ async function pressOk(lesson) {
 // How many pixels the credit ticker has drawn on the window so far.
 function inkOnWindow(lesson) {
   return lesson.tab.evaluate(`(() => {
-    const canvas = document.querySelector('.surface');
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const surface = document.querySelector('.surface');
+    // Read as the page shows it: its pixels, copied to a canvas of the test's own.
+    const canvas = document.createElement('canvas');
+    canvas.width = surface.width;
+    canvas.height = surface.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(surface, 0, 0);
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
     let drawn = 0;
     for (let i = 3; i < data.length; i += 4) drawn += data[i] ? 1 : 0;
     return drawn;

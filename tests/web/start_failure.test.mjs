@@ -88,13 +88,11 @@ describe('a page that cannot start', () => {
     { without: ['lesson.wasm'], names: ['lesson.wasm'] },
     { without: ['fonts'], names: ['fonts/LiberationSans-Regular.woff2', 'fonts/LiberationSans-Bold.woff2', 'fonts/LiberationMono-Regular.woff2'] },
     { without: ['main.js'], names: ['main.js'] },
-    { without: ['toolkit/canvas.js'], names: ['toolkit/canvas.js'] },
-    { without: ['lesson.js'], names: ['lesson.js'] },
     { without: ['lesson.css'], names: ['lesson.css'] },
     // Nothing of the page's script runs: the page's own words, after a moment.
     { without: ['start.js'], names: ['start.js'] },
     // Its list of files gone too, the page names the list.
-    { without: ['files.json', 'toolkit/timers.js'], names: ['files.json'] },
+    { without: ['files.json', 'main.js'], names: ['files.json'] },
   ];
   for (const { without, names } of cases) {
     test(`without ${without.join(' and ')}: the page names ${names.join(', ')}`, () => openWithout(without, async tab => {

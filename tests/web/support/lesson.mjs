@@ -69,6 +69,12 @@ export function readLesson() {
   const warning = client.querySelector('.label[data-announced]');
   const box = document.getElementById('error-box');
   const active = document.activeElement;
+  const zoom = window.getBoundingClientRect().width / window.offsetWidth;
+  // A control's logical place, as it shows in the client.
+  const place = element => {
+    const box = element.getBoundingClientRect();
+    return { left: Math.round((box.left - origin.left) / zoom), top: Math.round((box.top - origin.top) / zoom) };
+  };
   return {
     shown: !window.classList.contains('unshown'),
     caption: document.getElementById('caption').textContent,
@@ -76,7 +82,7 @@ export function readLesson() {
     region: window.getAttribute('role') === 'region' ? document.getElementById(window.getAttribute('aria-labelledby'))?.textContent : null,
     client: { left: origin.left, top: origin.top },
     // The frame's zoom, as the page shows it.
-    zoom: window.getBoundingClientRect().width / window.offsetWidth,
+    zoom,
     // The instructions and the prompts, in the window's order, in any language.
     memo1: client.querySelectorAll('textarea')[0].value,
     memo2: client.querySelectorAll('textarea')[1].value,
@@ -103,8 +109,7 @@ export function readLesson() {
     })),
     targets: Array.from(client.querySelectorAll('.image')).map((image, index) => ({
       index: index + 1,
-      left: parseInt(image.style.left, 10),
-      top: parseInt(image.style.top, 10),
+      ...place(image),
       name: image.getAttribute('aria-label'),
       // "Terčík 57", or the name in the page's language: the number ends it.
       number: Number((image.getAttribute('aria-label') || '').match(/\d+$/)?.[0]),

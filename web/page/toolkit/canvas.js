@@ -194,6 +194,62 @@ export function snapToTwoColors(data, brush, font) {
   }
 }
 
+// A canvas that shows what is drawn on another, handed over as a bitmap once
+// the drawing is done. A browser keeps such a bitmap from frame to frame; a
+// canvas drawn on in place goes to the compositor anew with every frame, and
+// the window holds a dozen while its numbers move. Where the browser lacks
+// what this needs, the drawing is on the canvas itself.
+export class ShownCanvas {
+  constructor(canvas, inPlace = false) {
+    this.canvas = canvas;
+    this.renderer = !inPlace && typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.drawing = this.renderer ? new OffscreenCanvas(canvas.width, canvas.height) : canvas;
+    this.context = this.drawing.getContext('2d', { willReadFrequently: true });
+    this.waiting = false;
+  }
+
+  get width() {
+    return this.drawing.width;
+  }
+
+  get height() {
+    return this.drawing.height;
+  }
+
+  // Wipes the drawing, as a canvas's new size does.
+  resize(width, height) {
+    this.drawing.width = width;
+    this.drawing.height = height;
+    if (this.renderer) {
+      this.canvas.width = width;
+      this.canvas.height = height;
+    }
+    this.changed();
+  }
+
+  // Shown once the task that draws has ended, however much it drew.
+  changed() {
+    if (!this.renderer || this.waiting)
+      return;
+    this.waiting = true;
+    queueMicrotask(() => this.show());
+  }
+
+  show() {
+    this.waiting = false;
+    const bitmap = this.drawing.transferToImageBitmap();
+    // The hand-over leaves the drawing blank; it keeps what it holds.
+    const context = this.context;
+    context.save();
+    context.resetTransform();
+    context.globalAlpha = 1;
+    context.globalCompositeOperation = 'copy';
+    context.drawImage(bitmap, 0, 0);
+    context.restore();
+    this.renderer.transferFromImageBitmap(bitmap);
+  }
+}
+
 export class Picture {
   // canvas: the element to draw on; width, height: its size in CSS pixels;
   // background: the colour it starts in (null: transparent). A retained
@@ -201,6 +257,8 @@ export class Picture {
   // own surface) is wiped then, as a window is by a repaint.
   constructor(canvas, width, height, ratio, background, retained) {
     this.canvas = canvas;
+    this.shown = new ShownCanvas(canvas, !retained);
+    this.context = this.shown.context;
     this.width = width;
     this.height = height;
     this.background = background;
@@ -211,10 +269,8 @@ export class Picture {
 
   setRatio(ratio) {
     this.scale = deviceScale(ratio);
-    this.canvas.width = Math.max(1, Math.round(this.width * this.scale));
-    this.canvas.height = Math.max(1, Math.round(this.height * this.scale));
+    this.shown.resize(Math.max(1, Math.round(this.width * this.scale)), Math.max(1, Math.round(this.height * this.scale)));
     showAtDevicePixels(this.canvas, this.scale);
-    this.context = this.canvas.getContext('2d', { willReadFrequently: true });
     const operations = this.operations;
     this.operations = [];
     this.clear();
@@ -227,22 +283,24 @@ export class Picture {
     if (width <= this.width && height <= this.height)
       return;
     const kept = document.createElement('canvas');
-    kept.width = this.canvas.width;
-    kept.height = this.canvas.height;
-    kept.getContext('2d').drawImage(this.canvas, 0, 0);
+    kept.width = this.shown.width;
+    kept.height = this.shown.height;
+    kept.getContext('2d').drawImage(this.shown.drawing, 0, 0);
     this.width = Math.max(this.width, width);
     this.height = Math.max(this.height, height);
     this.setRatio(this.scale);
     this.context.drawImage(kept, 0, 0);
+    this.shown.changed();
   }
 
   clear() {
     if (this.background === null) {
-      this.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+      this.context.clearRect(0, 0, this.shown.width, this.shown.height);
     } else {
       this.context.fillStyle = cssColor(this.background);
-      this.context.fillRect(0, 0, this.canvas.width, this.canvas.height);
+      this.context.fillRect(0, 0, this.shown.width, this.shown.height);
     }
+    this.shown.changed();
   }
 
   remember(name, args, coversAll) {
@@ -256,8 +314,8 @@ export class Picture {
   clipped(box) {
     const left = Math.max(0, box.left);
     const top = Math.max(0, box.top);
-    const right = Math.min(this.canvas.width, box.right);
-    const bottom = Math.min(this.canvas.height, box.bottom);
+    const right = Math.min(this.shown.width, box.right);
+    const bottom = Math.min(this.shown.height, box.bottom);
     return right > left && bottom > top ? { left, top, right, bottom } : null;
   }
 
@@ -283,6 +341,7 @@ export class Picture {
       }
     }
     this.context.putImageData(image, area.left, area.top);
+    this.shown.changed();
   }
 
   rectangle(x1, y1, x2, y2, pen, brush) {
@@ -300,6 +359,7 @@ export class Picture {
       context.fillStyle = cssColor(brush);
       context.fillRect(inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top);
     }
+    this.shown.changed();
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
@@ -411,5 +471,6 @@ export class Picture {
     const image = context.getImageData(area.left, area.top, width, height);
     snapToTwoColors(image.data, brush, color);
     context.putImageData(image, area.left, area.top);
+    this.shown.changed();
   }
 }

@@ -366,10 +366,19 @@ export class Page {
       }
       return;
     }
-    style.zoom = style.transform = style.transformOrigin = '';
+    style.zoom = style.transformOrigin = '';
     const edge = value => Math.round(value * this.ratio) / this.ratio;
-    style.left = `${edge(left)}px`;
-    style.top = `${edge(top)}px`;
+    if (control.kind === Kind.Image) {
+      // A picture moves on a layer of its own, which the compositor shifts
+      // without laying out or painting the window again: the passing numbers
+      // move every 5 ms. Whole device pixels keep its pixels as they are.
+      style.left = style.top = '0px';
+      style.transform = `translate(${edge(left)}px, ${edge(top)}px)`;
+    } else {
+      style.transform = '';
+      style.left = `${edge(left)}px`;
+      style.top = `${edge(top)}px`;
+    }
     // A label takes the size of its caption.
     if (control.kind === Kind.Label || control.kind === Kind.WindowCanvas)
       return;

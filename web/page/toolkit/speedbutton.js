@@ -3,7 +3,7 @@
 // button shows its picture greyed and embossed, and its hint shows after the
 // pointer has rested on it for 500 ms, for 2500 ms, enabled or not.
 
-import { showAtDevicePixels } from './canvas.js';
+import { ShownCanvas, showAtDevicePixels } from './canvas.js';
 
 // The desktop's palette.
 const Face = 0xefefef;
@@ -103,6 +103,7 @@ export class SpeedButton {
     this.canvas = document.createElement('canvas');
     this.canvas.setAttribute('aria-hidden', 'true');
     element.append(this.canvas);
+    this.shown = new ShownCanvas(this.canvas);
     this.width = 0;
     this.height = 0;
     this.ratio = 1;
@@ -160,8 +161,7 @@ export class SpeedButton {
     const { width, height } = this;
     const deviceWidth = Math.max(1, Math.round(width * this.ratio));
     const deviceHeight = Math.max(1, Math.round(height * this.ratio));
-    this.canvas.width = deviceWidth;
-    this.canvas.height = deviceHeight;
+    this.shown.resize(deviceWidth, deviceHeight);
     showAtDevicePixels(this.canvas, this.ratio);
     if (width <= 0 || height <= 0)
       return;
@@ -170,7 +170,7 @@ export class SpeedButton {
       hovered: this.hovered,
       down: this.enabled && this.pressed && this.pressInside,
     }), width, height);
-    const context = this.canvas.getContext('2d');
+    const context = this.shown.context;
     if (deviceWidth === width && deviceHeight === height) {
       context.putImageData(look, 0, 0);
       return;
