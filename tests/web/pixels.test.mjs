@@ -1,6 +1,8 @@
-// The target pictures on the screen, pixel by pixel, at pixel ratio 1 and 2:
-// plain discs in DiscFill, the chosen one in MarkFill, black outlines, the
-// window's face around them, the numbers on the fill, and no other colour.
+// The target pictures on the screen, pixel by pixel, at pixel ratio 1 and 2,
+// and in a browser that cannot hand a drawing over as a bitmap (the pictures
+// are drawn in place there): plain discs in DiscFill, the chosen one in
+// MarkFill, black outlines, the window's face around them, the numbers on the
+// fill, and no other colour.
 
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
@@ -8,10 +10,19 @@ import { describe, test } from 'node:test';
 import { Colors, Lesson } from './support/lesson.mjs';
 import { lookAtTarget, referenceInks } from './support/pixels.mjs';
 
-for (const scale of [1, 2]) {
-  describe(`at pixel ratio ${scale}`, () => {
+const WithoutOffscreenCanvas = tab => tab.send('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.OffscreenCanvas;' });
+
+// pixel ratio | what the browser lacks
+const Cases = [
+  { scale: 1, beforeLoad: null, lacking: '' },
+  { scale: 2, beforeLoad: null, lacking: '' },
+  { scale: 2, beforeLoad: WithoutOffscreenCanvas, lacking: ' without OffscreenCanvas' },
+];
+
+for (const { scale, beforeLoad, lacking } of Cases) {
+  describe(`at pixel ratio ${scale}${lacking}`, () => {
     test('a plain disc and a marked one show exactly their colours', async () => {
-      const lesson = await Lesson.open({ scale });
+      const lesson = await Lesson.open({ scale, beforeLoad });
       try {
         const inks = await referenceInks(lesson);
         const chosen = 4;
