@@ -9,12 +9,23 @@ import { join } from 'node:path';
 
 const Chromium = process.env.HM_CHROMIUM || '/usr/bin/chromium';
 
+// What the browser answers to an evaluation that meets a navigation: the
+// page it was asked of is gone, the next one not yet there.
+const Navigating = /Inspected target navigated or closed|Execution context was destroyed|Cannot find context with specified id/;
+
 // Evaluates the expression in a page (anything with evaluate()) until it is
-// truthy; gives its value.
+// truthy; gives its value. An evaluation that meets a navigation is tried again.
 export async function pollPage(page, expression, timeoutMs, intervalMs) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const value = await page.evaluate(expression);
+    let value;
+    try {
+      value = await page.evaluate(expression);
+    } catch (error) {
+      if (!Navigating.test(error.message) || Date.now() > deadline)
+        throw error;
+      value = null;
+    }
     if (value)
       return value;
     if (Date.now() > deadline)
