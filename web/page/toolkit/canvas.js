@@ -257,6 +257,9 @@ export class Picture {
   // own surface) is wiped then, as a window is by a repaint.
   constructor(canvas, width, height, ratio, background, retained) {
     this.canvas = canvas;
+    // The window's own surface is drawn on in place: the credit ticker changes
+    // it ten times a second, and handing all of it over each time costs what
+    // it saves.
     this.shown = new ShownCanvas(canvas, !retained);
     this.context = this.shown.context;
     this.width = width;
