@@ -372,7 +372,6 @@ export class Page {
       // A picture moves on a layer of its own, which the compositor shifts
       // without laying out or painting the window again: the passing numbers
       // move every 5 ms. Whole device pixels keep its pixels as they are.
-      style.left = style.top = '0px';
       style.transform = `translate(${edge(left)}px, ${edge(top)}px)`;
     } else {
       style.transform = '';
