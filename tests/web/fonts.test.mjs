@@ -32,7 +32,7 @@ const Translations = JSON.parse(readFileSync(join(SiteDir, 'files.json'), 'utf8'
   }, []);
 
 // The site as it was before its fonts were cut: the TTF files, named so by
-// the styles and the page.
+// the styles.
 function siteWithWholeFonts() {
   const site = copyOfSite();
   for (const face of Faces) {
@@ -46,7 +46,6 @@ function siteWithWholeFonts() {
     writeFileSync(path, text.replaceAll(from, to));
   };
   rewrite('lesson.css', /\.woff2"\) format\("woff2"\)/g, '.ttf") format("truetype")');
-  rewrite('index.html', /\.woff2" as="font" type="font\/woff2"/g, '.ttf" as="font" type="font/ttf"');
   return site;
 }
 

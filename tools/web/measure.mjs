@@ -6,7 +6,7 @@
 // 2465 × 5 ms; and the CPU its renderer uses during the run, beside the floor:
 // a blank page that only moves a square every 5 ms. Not a test: it reports.
 //
-//   HM_SITE_DIR=build-web/site [HM_BEFORE_SITE_DIR=other/site] node tools/web/measure.mjs
+//   HM_SITE_DIR=build-web/site [HM_BEFORE_SITE_DIR=other/site] [HM_MEASURE_REPEATS=5] node tools/web/measure.mjs
 
 import { cpSync, existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -28,6 +28,28 @@ function filesOf(directory) {
     const path = join(directory, name);
     return statSync(path).isDirectory() ? filesOf(path) : [path];
   });
+}
+
+// A browser just launched goes on starting its own pages for a second or
+// more (on Chromium 156, its omnibox popup), so that a load measured at once
+// shares the machine with them, and the lesson's load, longer than the blank
+// page's, more so. Each browser is left until it has been all but idle for
+// half a second (under a tenth of a core), ten seconds at most;
+// HM_MEASURE_UNSETTLED=1 measures at once, as figures before this did.
+const Unsettled = process.env.HM_MEASURE_UNSETTLED === '1';
+async function settled(browser) {
+  if (Unsettled)
+    return;
+  const used = async () => (await browser.processCpu()).reduce((sum, p) => sum + p.cpuTime, 0);
+  const until = Date.now() + 10000;
+  let before = await used();
+  while (Date.now() < until) {
+    await new Promise(resolve => setTimeout(resolve, 500));
+    const now = await used();
+    if (now - before < 0.05)
+      return;
+    before = now;
+  }
 }
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -84,6 +106,7 @@ async function paints(path, withWorker) {
   try {
     const tab = await browser.newTab();
     await tab.setViewport(1024, 768, 1);
+    await settled(browser);
     const lesson = path !== 'blank.html';
     if (lesson)
       await tab.send('Page.addScriptToEvaluateOnNewDocument', { source: NoteShown });
@@ -131,6 +154,7 @@ async function rendererCpu(browser) {
 async function passingRun(site) {
   const lesson = await Lesson.open({ site });
   try {
+    await settled(lesson.browser);
     await lesson.clickButton(Hints.Start);
     await lesson.until(n => n.memo2 === Texts.FirstTaskPrompt);
     await lesson.tab.evaluate(`(() => {
@@ -166,6 +190,7 @@ async function floor() {
   try {
     const tab = await browser.newTab();
     await tab.setViewport(1024, 768, 1);
+    await settled(browser);
     await tab.evaluate(`(() => {
       const square = document.createElement('div');
       square.style.cssText = 'position:absolute;left:20px;top:100px;width:40px;height:40px;background:#ffa';

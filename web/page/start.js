@@ -8,6 +8,15 @@
 'use strict';
 
 (() => {
+  // The lesson's faces, asked for before anything else: canvas text is drawn
+  // with the font at hand, so the window waits for them; the bold one too, so
+  // that the headings show in it from the first frame.
+  const fonts = Promise.all([
+    document.fonts.load('21px Tahoma, "Liberation Sans"', '0123456789'),
+    document.fonts.load('bold 16px Tahoma, "Liberation Sans"', 'Váš úkol:'),
+    document.fonts.load('11px "Courier New", "Liberation Mono"', 'Lekce hledání maxima'),
+  ]);
+
   const failure = document.getElementById('failure');
   const cause = document.getElementById('failure-cause');
   const advice = document.getElementById('failure-advice');
@@ -124,7 +133,7 @@
         const fullScreen = document.getElementById('full-screen');
         fullScreen.ariaLabel = fullScreen.title = tr('Na celou obrazovku');
         document.getElementById('turn-hint').textContent = tr('Otočte zařízení na šířku');
-        return main.start(language, texts);
+        return main.start(language, texts, fonts);
       })
       .then(keepForOffline, report);
 })();
