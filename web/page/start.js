@@ -16,6 +16,9 @@
     document.fonts.load('bold 16px Tahoma, "Liberation Sans"', 'Váš úkol:'),
     document.fonts.load('11px "Courier New", "Liberation Mono"', 'Lekce hledání maxima'),
   ]);
+  // A face that fails is the lesson's to report, once it awaits them; where
+  // the page reports something else first, the failure is not an error of its own.
+  fonts.catch(() => {});
 
   const failure = document.getElementById('failure');
   const cause = document.getElementById('failure-cause');
