@@ -254,6 +254,38 @@ export class Tab {
     return result.value;
   }
 
+  // Runs look(evaluate) while the page's script stands still: no timer of the
+  // page fires until it ends, so what it reads and what the screen shows are of
+  // one moment even on a machine too busy to take a screenshot in a second.
+  // evaluate(expression) gives the expression's value as of that moment.
+  async whilePaused(look, timeoutMs = 10000) {
+    await this.send('Debugger.enable');
+    try {
+      const paused = this.waitForEvent('Debugger.paused', timeoutMs);
+      await this.send('Debugger.pause');
+      // The page pauses at its next statement; one is made to come at once.
+      this.send('Runtime.evaluate', { expression: 'void 0' }).catch(() => {});
+      const { callFrames } = await paused;
+      const evaluate = async expression => {
+        const { result, exceptionDetails } = await this.send('Debugger.evaluateOnCallFrame', {
+          callFrameId: callFrames[0].callFrameId,
+          expression,
+          returnByValue: true,
+        });
+        if (exceptionDetails)
+          throw new Error(`${expression}: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+        return result.value;
+      };
+      try {
+        return await look(evaluate);
+      } finally {
+        await this.send('Debugger.resume');
+      }
+    } finally {
+      await this.send('Debugger.disable');
+    }
+  }
+
   // Polls until the expression is truthy; gives its value.
   waitFor(expression, timeoutMs = 10000, intervalMs = 20) {
     return pollPage(this, expression, timeoutMs, intervalMs);

@@ -275,17 +275,19 @@ export class Lesson {
     throw new Error(`target ${k} could not be pressed`);
   }
 
-  // Presses target k and takes the screen while its mark shows (the mark goes one
-  // second after the press, which a slow machine may miss: then it presses again).
+  // Presses target k and takes the screen while its mark shows. The mark goes
+  // one second after the press; the page stands still while the screen is
+  // taken, and a press that came too late to be seen is made again.
   async screenWhileMarked(k, tries = 10, button = 'left') {
     for (let attempt = 0; attempt < tries; ++attempt) {
       if (!(await this.pressTarget(k, button)) || !(await this.marked(k)))
         continue;
-      const now = await this.read();
-      const screen = await this.screen();
-      const after = await this.read();
-      if (after.targets[k - 1].pressed)
-        return { now, screen, after };
+      const { now, screen } = await this.tab.whilePaused(async evaluate => {
+        const now = await evaluate(`(${readLesson})()`);
+        return { now, screen: this.decodeScreen(await this.tab.screenshot(), now) };
+      });
+      if (now.targets[k - 1].pressed)
+        return { now, screen, after: now };
     }
     throw new Error(`target ${k} could not be seen marked`);
   }
@@ -296,8 +298,12 @@ export class Lesson {
 
   // The screen as the pupil sees it, in device pixels, and where client pixel (x, y) lands.
   async screen(path = null) {
-    const image = decodePng(await this.tab.screenshot(path));
-    const now = await this.read();
+    return this.decodeScreen(await this.tab.screenshot(path), await this.read());
+  }
+
+  // A screenshot, and where client pixel (x, y) lands in it as the page is now.
+  decodeScreen(png, now) {
+    const image = decodePng(png);
     image.client = now.client;
     image.device = (x, y) => [Math.round((now.client.left + x * now.zoom) * this.scale), Math.round((now.client.top + y * now.zoom) * this.scale)];
     return image;
