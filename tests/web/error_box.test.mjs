@@ -22,6 +22,9 @@ async function pressOk(lesson) {
 function inkOnWindow(lesson) {
   return lesson.tab.evaluate(`(() => {
     const surface = document.querySelector('.surface');
+    // The window shows only the part of its surface that holds anything.
+    if (surface.width === 0 || surface.height === 0)
+      return 0;
     // Read as the page shows it: its pixels, copied to a canvas of the test's own.
     const canvas = document.createElement('canvas');
     canvas.width = surface.width;

@@ -200,9 +200,9 @@ export function snapToTwoColors(data, brush, font) {
 // the window holds a dozen while its numbers move. Where the browser lacks
 // what this needs, the drawing is on the canvas itself.
 export class ShownCanvas {
-  constructor(canvas, inPlace = false) {
+  constructor(canvas) {
     this.canvas = canvas;
-    this.renderer = !inPlace && typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
     this.drawing = this.renderer ? new OffscreenCanvas(canvas.width, canvas.height) : canvas;
     this.context = this.drawing.getContext('2d', { willReadFrequently: true });
     this.waiting = false;
@@ -216,23 +216,36 @@ export class ShownCanvas {
     return this.drawing.height;
   }
 
-  // Wipes the drawing, as a canvas's new size does.
-  resize(width, height) {
+  // Wipes the drawing, as a canvas's new size does; it shows at the ratio.
+  resize(width, height, ratio = null) {
     this.drawing.width = width;
     this.drawing.height = height;
     if (this.renderer) {
       this.canvas.width = width;
       this.canvas.height = height;
     }
+    if (ratio !== null)
+      showAtDevicePixels(this.canvas, ratio);
     this.changed();
   }
 
-  // Shown once the task that draws has ended, however much it drew.
-  changed() {
+  // Where the drawing may hold anything, in device pixels.
+  held() {
+    return { left: 0, top: 0, right: this.width, bottom: this.height };
+  }
+
+  // Shown once the task that draws has ended, however much it drew; box, in
+  // device pixels, is where it drew (null: anywhere).
+  changed(box = null) {
     if (!this.renderer || this.waiting)
       return;
     this.waiting = true;
     queueMicrotask(() => this.show());
+  }
+
+  // The whole drawing made blank.
+  wiped() {
+    this.changed();
   }
 
   show() {
@@ -250,6 +263,102 @@ export class ShownCanvas {
   }
 }
 
+const union = (a, b) => (!a ? b : !b ? a : {
+  left: Math.min(a.left, b.left), top: Math.min(a.top, b.top),
+  right: Math.max(a.right, b.right), bottom: Math.max(a.bottom, b.bottom),
+});
+const sameBox = (a, b) => a === b || (a && b && a.left === b.left && a.top === b.top && a.right === b.right && a.bottom === b.bottom);
+
+// The window's own surface: a drawing as large as the client area, of which
+// the page shows only the part that holds anything (the credit line, as a
+// rule). A canvas in the page goes to the compositor anew with every frame,
+// changed or not, at a cost that grows with its size, and the numbers move
+// every 5 ms; the drawing itself is in no page. Its shown part grows with
+// what is drawn, and a wipe leaves nothing shown.
+export class BoundedCanvas {
+  constructor(canvas) {
+    this.canvas = canvas;
+    this.view = canvas.getContext('2d');
+    this.drawing = canvas.ownerDocument.createElement('canvas');
+    this.context = this.drawing.getContext('2d', { willReadFrequently: true });
+    this.ratio = 1;
+    this.bounds = null;
+    this.damage = null;
+    this.waiting = false;
+    this.place();
+  }
+
+  get width() {
+    return this.drawing.width;
+  }
+
+  get height() {
+    return this.drawing.height;
+  }
+
+  resize(width, height, ratio = null) {
+    this.drawing.width = width;
+    this.drawing.height = height;
+    if (ratio !== null)
+      this.ratio = ratio;
+    this.wiped();
+  }
+
+  held() {
+    return this.bounds;
+  }
+
+  changed(box = null) {
+    const whole = { left: 0, top: 0, right: this.width, bottom: this.height };
+    const within = box && {
+      left: Math.max(0, box.left), top: Math.max(0, box.top),
+      right: Math.min(this.width, box.right), bottom: Math.min(this.height, box.bottom),
+    };
+    if (within && (within.right <= within.left || within.bottom <= within.top))
+      return;
+    this.damage = union(this.damage, within ?? whole);
+    if (this.waiting)
+      return;
+    this.waiting = true;
+    queueMicrotask(() => this.show());
+  }
+
+  wiped() {
+    this.bounds = this.damage = null;
+    this.place();
+  }
+
+  // The shown canvas over the part of the drawing in bounds, at its device pixels.
+  place() {
+    const box = this.bounds ?? { left: 0, top: 0, right: 0, bottom: 0 };
+    this.canvas.width = box.right - box.left;
+    this.canvas.height = box.bottom - box.top;
+    showAtDevicePixels(this.canvas, this.ratio);
+    this.canvas.style.translate = `${box.left / this.ratio}px ${box.top / this.ratio}px`;
+  }
+
+  show() {
+    this.waiting = false;
+    const damage = this.damage;
+    this.damage = null;
+    if (!damage)
+      return;
+    const bounds = union(this.bounds, damage);
+    let copied = damage;
+    if (!sameBox(bounds, this.bounds)) {
+      this.bounds = bounds;
+      this.place();
+      copied = bounds;
+    }
+    const width = copied.right - copied.left;
+    const height = copied.bottom - copied.top;
+    const x = copied.left - bounds.left;
+    const y = copied.top - bounds.top;
+    this.view.clearRect(x, y, width, height);
+    this.view.drawImage(this.drawing, copied.left, copied.top, width, height, x, y, width, height);
+  }
+}
+
 export class Picture {
   // canvas: the element to draw on; width, height: its size in CSS pixels;
   // background: the colour it starts in (null: transparent). A retained
@@ -257,10 +366,7 @@ export class Picture {
   // own surface) is wiped then, as a window is by a repaint.
   constructor(canvas, width, height, ratio, background, retained) {
     this.canvas = canvas;
-    // The window's own surface is drawn on in place: the credit ticker changes
-    // it ten times a second, and handing all of it over each time costs what
-    // it saves.
-    this.shown = new ShownCanvas(canvas, !retained);
+    this.shown = retained ? new ShownCanvas(canvas) : new BoundedCanvas(canvas);
     this.context = this.shown.context;
     this.width = width;
     this.height = height;
@@ -272,8 +378,7 @@ export class Picture {
 
   setRatio(ratio) {
     this.scale = deviceScale(ratio);
-    this.shown.resize(Math.max(1, Math.round(this.width * this.scale)), Math.max(1, Math.round(this.height * this.scale)));
-    showAtDevicePixels(this.canvas, this.scale);
+    this.shown.resize(Math.max(1, Math.round(this.width * this.scale)), Math.max(1, Math.round(this.height * this.scale)), this.scale);
     const operations = this.operations;
     this.operations = [];
     this.clear();
@@ -289,21 +394,24 @@ export class Picture {
     kept.width = this.shown.width;
     kept.height = this.shown.height;
     kept.getContext('2d').drawImage(this.shown.drawing, 0, 0);
+    const held = this.shown.held();
     this.width = Math.max(this.width, width);
     this.height = Math.max(this.height, height);
     this.setRatio(this.scale);
     this.context.drawImage(kept, 0, 0);
-    this.shown.changed();
+    if (held)
+      this.shown.changed(held);
   }
 
   clear() {
     if (this.background === null) {
       this.context.clearRect(0, 0, this.shown.width, this.shown.height);
+      this.shown.wiped();
     } else {
       this.context.fillStyle = cssColor(this.background);
       this.context.fillRect(0, 0, this.shown.width, this.shown.height);
+      this.shown.changed();
     }
-    this.shown.changed();
   }
 
   remember(name, args, coversAll) {
@@ -344,7 +452,7 @@ export class Picture {
       }
     }
     this.context.putImageData(image, area.left, area.top);
-    this.shown.changed();
+    this.shown.changed(area);
   }
 
   rectangle(x1, y1, x2, y2, pen, brush) {
@@ -362,7 +470,7 @@ export class Picture {
       context.fillStyle = cssColor(brush);
       context.fillRect(inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top);
     }
-    this.shown.changed();
+    this.shown.changed(box);
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
@@ -474,6 +582,6 @@ export class Picture {
     const image = context.getImageData(area.left, area.top, width, height);
     snapToTwoColors(image.data, brush, color);
     context.putImageData(image, area.left, area.top);
-    this.shown.changed();
+    this.shown.changed(area);
   }
 }
