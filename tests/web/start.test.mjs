@@ -93,6 +93,17 @@ describe('the lesson as it opens', () => {
     assert.equal(white + ink, CreditCellPixels, 'nothing but white cells and the ink of a shade of red');
   });
 
+  test('of the window\'s own surface only the credit line\'s cells are shown', async () => {
+    // A canvas in the page goes to the compositor with every frame, as large
+    // as it is; the surface is as large as the client area.
+    const shown = await lesson.tab.evaluate(`(() => {
+      const client = document.getElementById('client').getBoundingClientRect();
+      const box = document.querySelector('.surface').getBoundingClientRect();
+      return [box.left - client.left, box.top - client.top, box.width, box.height];
+    })()`);
+    assert.deepEqual(shown, [605 + 8, 552, 8 * 19 + 7, 12]);
+  });
+
   test('nothing went wrong in the page', () => {
     assert.deepEqual(lesson.tab.errors, []);
   });
