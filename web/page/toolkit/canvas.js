@@ -194,20 +194,8 @@ export function snapToTwoColors(data, brush, font) {
   }
 }
 
-// A canvas that shows what is drawn on another, handed over as a bitmap once
-// the drawing is done. A browser keeps such a bitmap from frame to frame; a
-// canvas drawn on in place goes to the compositor anew with every frame, and
-// the window holds a dozen while its numbers move. Where the browser lacks
-// what this needs, the drawing is on the canvas itself.
-export class ShownCanvas {
-  constructor(canvas) {
-    this.canvas = canvas;
-    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
-    this.drawing = this.renderer ? new OffscreenCanvas(canvas.width, canvas.height) : canvas;
-    this.context = this.drawing.getContext('2d', { willReadFrequently: true });
-    this.waiting = false;
-  }
-
+// A canvas in the page and the drawing it shows, of so many device pixels.
+class DrawingShown {
   get width() {
     return this.drawing.width;
   }
@@ -216,10 +204,31 @@ export class ShownCanvas {
     return this.drawing.height;
   }
 
-  // Wipes the drawing, as a canvas's new size does; it shows at the ratio.
-  resize(width, height, ratio = null) {
+  // A new size wipes the drawing.
+  sizeDrawing(width, height) {
     this.drawing.width = width;
     this.drawing.height = height;
+  }
+}
+
+// A canvas that shows what is drawn on another, handed over as a bitmap once
+// the drawing is done. A browser keeps such a bitmap from frame to frame; a
+// canvas drawn on in place goes to the compositor anew with every frame, and
+// the window holds a dozen while its numbers move. Where the browser lacks
+// what this needs, the drawing is on the canvas itself.
+export class ShownCanvas extends DrawingShown {
+  constructor(canvas) {
+    super();
+    this.canvas = canvas;
+    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.drawing = this.renderer ? new OffscreenCanvas(canvas.width, canvas.height) : canvas;
+    this.context = this.drawing.getContext('2d', { willReadFrequently: true });
+    this.waiting = false;
+  }
+
+  // Wipes the drawing, as a canvas's new size does; it shows at the ratio.
+  resize(width, height, ratio = null) {
+    this.sizeDrawing(width, height);
     if (this.renderer) {
       this.canvas.width = width;
       this.canvas.height = height;
@@ -275,8 +284,9 @@ const sameBox = (a, b) => a === b || (a && b && a.left === b.left && a.top === b
 // changed or not, at a cost that grows with its size, and the numbers move
 // every 5 ms; the drawing itself is in no page. Its shown part grows with
 // what is drawn, and a wipe leaves nothing shown.
-export class BoundedCanvas {
+export class BoundedCanvas extends DrawingShown {
   constructor(canvas) {
+    super();
     this.canvas = canvas;
     this.view = canvas.getContext('2d');
     this.drawing = canvas.ownerDocument.createElement('canvas');
@@ -288,17 +298,8 @@ export class BoundedCanvas {
     this.place();
   }
 
-  get width() {
-    return this.drawing.width;
-  }
-
-  get height() {
-    return this.drawing.height;
-  }
-
   resize(width, height, ratio = null) {
-    this.drawing.width = width;
-    this.drawing.height = height;
+    this.sizeDrawing(width, height);
     if (ratio !== null)
       this.ratio = ratio;
     this.wiped();
