@@ -58,7 +58,7 @@ test('Exercise one is played to the praise, a wrong choice first', async () => {
   now = await lesson.until(n => n.warning.shown);
   assert.equal(now.warning.text, Texts.Warning);
   assert.equal(now.memo2, Texts.FirstTaskPrompt);
-  assert.equal(await discColor(wrong.index, marked.screen, marked.after), Colors.MarkFill);
+  assert.equal(await discColor(wrong.index, marked.screen, marked.now), Colors.MarkFill);
   const afterWrong = positions(now);
   now = await lesson.until(n => positions(n) !== afterWrong);
   assert.equal(now.warning.shown, true, 'the targets wander on under the warning');

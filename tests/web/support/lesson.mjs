@@ -287,7 +287,7 @@ export class Lesson {
         return { now, screen: this.decodeScreen(await this.tab.screenshot(), now) };
       });
       if (now.targets[k - 1].pressed)
-        return { now, screen, after: now };
+        return { now, screen };
     }
     throw new Error(`target ${k} could not be seen marked`);
   }

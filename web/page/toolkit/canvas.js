@@ -244,7 +244,7 @@ export class ShownCanvas extends DrawingShown {
   }
 
   // Shown once the task that draws has ended, however much it drew; box, in
-  // device pixels, is where it drew (null: anywhere).
+  // device pixels and within the drawing, is where it drew (null: anywhere).
   changed(box = null) {
     if (!this.renderer || this.waiting)
       return;
@@ -310,14 +310,7 @@ export class BoundedCanvas extends DrawingShown {
   }
 
   changed(box = null) {
-    const whole = { left: 0, top: 0, right: this.width, bottom: this.height };
-    const within = box && {
-      left: Math.max(0, box.left), top: Math.max(0, box.top),
-      right: Math.min(this.width, box.right), bottom: Math.min(this.height, box.bottom),
-    };
-    if (within && (within.right <= within.left || within.bottom <= within.top))
-      return;
-    this.damage = union(this.damage, within ?? whole);
+    this.damage = union(this.damage, box ?? { left: 0, top: 0, right: this.width, bottom: this.height });
     if (this.waiting)
       return;
     this.waiting = true;
@@ -471,7 +464,9 @@ export class Picture {
       context.fillStyle = cssColor(brush);
       context.fillRect(inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top);
     }
-    this.shown.changed(box);
+    const area = this.clipped(box);
+    if (area)
+      this.shown.changed(area);
   }
 
   ellipse(x1, y1, x2, y2, pen, brush) {
