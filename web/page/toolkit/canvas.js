@@ -280,15 +280,18 @@ const sameBox = (a, b) => a === b || (a && b && a.left === b.left && a.top === b
 
 // The window's own surface: a drawing as large as the client area, of which
 // the page shows only the part that holds anything (the credit line, as a
-// rule). A canvas in the page goes to the compositor anew with every frame,
-// changed or not, at a cost that grows with its size, and the numbers move
-// every 5 ms; the drawing itself is in no page. Its shown part grows with
-// what is drawn, and a wipe leaves nothing shown.
+// rule). A canvas in the page goes to the compositor at a cost that grows
+// with its size, and the numbers move every 5 ms; the drawing itself is in
+// no page. Its shown part grows with what is drawn, and a wipe leaves nothing
+// shown. That part is handed over as a bitmap, as a ShownCanvas's drawing
+// is, where the browser can: the credit line changes ten times a second, the
+// frames come sixty.
 export class BoundedCanvas extends DrawingShown {
   constructor(canvas) {
     super();
     this.canvas = canvas;
-    this.view = canvas.getContext('2d');
+    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.view = this.renderer ? null : canvas.getContext('2d');
     this.drawing = canvas.ownerDocument.createElement('canvas');
     this.context = this.drawing.getContext('2d', { willReadFrequently: true });
     this.ratio = 1;
@@ -320,6 +323,8 @@ export class BoundedCanvas extends DrawingShown {
   wiped() {
     this.bounds = this.damage = null;
     this.place();
+    if (this.renderer)
+      this.renderer.transferFromImageBitmap(null);
   }
 
   // The shown canvas over the part of the drawing in bounds, at its device pixels.
@@ -343,6 +348,18 @@ export class BoundedCanvas extends DrawingShown {
       this.bounds = bounds;
       this.place();
       copied = bounds;
+    }
+    if (this.renderer) {
+      // The hand-over leaves the frame blank, so all of the shown part goes each time.
+      const width = bounds.right - bounds.left;
+      const height = bounds.bottom - bounds.top;
+      if (!this.frame || this.frame.width !== width || this.frame.height !== height) {
+        this.frame = new OffscreenCanvas(width, height);
+        this.frameContext = this.frame.getContext('2d');
+      }
+      this.frameContext.drawImage(this.drawing, bounds.left, bounds.top, width, height, 0, 0, width, height);
+      this.renderer.transferFromImageBitmap(this.frame.transferToImageBitmap());
+      return;
     }
     const width = copied.right - copied.left;
     const height = copied.bottom - copied.top;
