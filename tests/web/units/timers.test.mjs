@@ -52,8 +52,25 @@ class FakeClock {
   }
 }
 
-function setUp(timers) {
-  const clock = new FakeClock();
+// A browser's timer: the delay is a whole number of milliseconds (the rest is
+// dropped, so a wake-up can come before the time it was meant for), one set
+// from within a timer, as every wake-up after the first is, waits at least
+// 4 ms, and the wake-up itself comes a fifth of a millisecond late.
+class BrowserClock extends FakeClock {
+  constructor() {
+    super();
+    this.wakes = 0;
+  }
+
+  setTimeout(callback, ms) {
+    return super.setTimeout(() => {
+      ++this.wakes;
+      callback();
+    }, Math.max(4, Math.trunc(ms)) + 0.2);
+  }
+}
+
+function setUp(timers, clock = new FakeClock()) {
   const ticks = [];
   const handlers = new Map();
   const scheduler = new Scheduler(clock, id => {
@@ -93,6 +110,19 @@ describe('a timer keeps its interval', () => {
     scheduler.start(2);
     clock.stallUntil(100);
     assert.deepEqual(ticks.map(tick => `${tick.id}`), ['2', '2', '1', '2', '2', '1', '2']);
+  });
+
+  // On a browser's clock, whose wake-ups come a little after their time:
+  // none comes for nothing, and none leaves a tick waiting for the next one.
+  test('ticks on a browser\'s clock come on time, one wake-up each', () => {
+    const { clock, ticks, scheduler } = setUp([[1, 5]], new BrowserClock());
+    clock.advanceTo(2.3);
+    scheduler.start(1);
+    clock.advanceTo(1003);
+    assert.ok(ticks.length >= 199, `${ticks.length} ticks`);
+    const latest = Math.max(...ticks.map((tick, k) => tick.at - (2.3 + 5 * (k + 1))));
+    assert.ok(latest < 1.5, `a tick came ${latest.toFixed(1)} ms late`);
+    assert.equal(clock.wakes, ticks.length, 'wake-ups for the ticks they delivered');
   });
 
   test('no tick comes before the event loop runs', () => {

@@ -352,37 +352,45 @@ export class Page {
   // proportion); it need not be on whole device pixels.
   place(control) {
     const { left, top, width, height } = control.bounds;
+    // Each written only when it changes: the passing numbers are placed every
+    // 5 ms, and a written value is parsed anew, changed or not.
+    const placed = control.placed ??= {};
     const style = control.element.style;
+    const set = (name, value) => {
+      if (placed[name] !== value)
+        style[name] = placed[name] = value;
+    };
     const zoom = this.cssZoom;
     if (TextKinds.has(control.kind) && zoom !== 1) {
-      style.zoom = String(1 / zoom);
-      style.transform = `scale(${zoom})`;
-      style.transformOrigin = '0 0';
-      style.left = `${left * zoom}px`;
-      style.top = `${top * zoom}px`;
+      set('zoom', String(1 / zoom));
+      set('transform', `scale(${zoom})`);
+      set('transformOrigin', '0 0');
+      set('left', `${left * zoom}px`);
+      set('top', `${top * zoom}px`);
       if (control.kind !== Kind.Label) {
-        style.width = `${width}px`;
-        style.height = `${height}px`;
+        set('width', `${width}px`);
+        set('height', `${height}px`);
       }
       return;
     }
-    style.zoom = style.transformOrigin = '';
+    set('zoom', '');
+    set('transformOrigin', '');
     const edge = value => Math.round(value * this.ratio) / this.ratio;
     if (control.kind === Kind.Image) {
       // A picture moves on a layer of its own, which the compositor shifts
       // without laying out or painting the window again: the passing numbers
       // move every 5 ms. Whole device pixels keep its pixels as they are.
-      style.transform = `translate(${edge(left)}px, ${edge(top)}px)`;
+      set('transform', `translate(${edge(left)}px, ${edge(top)}px)`);
     } else {
-      style.transform = '';
-      style.left = `${edge(left)}px`;
-      style.top = `${edge(top)}px`;
+      set('transform', '');
+      set('left', `${edge(left)}px`);
+      set('top', `${edge(top)}px`);
     }
     // A label takes the size of its caption.
     if (control.kind === Kind.Label || control.kind === Kind.WindowCanvas)
       return;
-    style.width = `${Math.round(width * this.ratio) / this.ratio}px`;
-    style.height = `${Math.round(height * this.ratio) / this.ratio}px`;
+    set('width', `${Math.round(width * this.ratio) / this.ratio}px`);
+    set('height', `${Math.round(height * this.ratio) / this.ratio}px`);
   }
 
   setVisible(id, visible) {

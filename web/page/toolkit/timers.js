@@ -105,7 +105,10 @@ export class Scheduler {
       return;
     this.cancelWake();
     this.wakeAt = due;
-    this.wakeHandle = this.clock.setTimeout(() => this.wake(), Math.max(0, due - this.now()));
+    // Rounded up: a browser drops a delay's fraction of a millisecond, and a
+    // wake-up before its time would deliver nothing and, set from within a
+    // timer, wait at least 4 ms for the next.
+    this.wakeHandle = this.clock.setTimeout(() => this.wake(), Math.max(0, Math.ceil(due - this.now())));
   }
 
   // Delivers every tick due by now, earliest first, within each timer's catch-up bound.
