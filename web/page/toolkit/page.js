@@ -113,6 +113,9 @@ export class Page {
     this.queue = new InputQueue(this.errorBox);
     this.timers = new Scheduler(BrowserClock, id => this.module._hm_timer(id));
     this.controls = new Map();
+    // Each control's element to the control: the focused one is asked for
+    // after every tick.
+    this.byElement = new WeakMap();
     this.forms = new Map();
     this.mainForm = null;
     this.current = null;
@@ -324,6 +327,7 @@ export class Page {
     }
     control.element.id = `control-${id}`;
     control.element.dataset.control = String(id);
+    this.byElement.set(control.element, control);
     if (kind === Kind.Memo)
       control.element.style.zIndex = String(MemoLayer + ++this.stacked);
     else if (kind !== Kind.WindowCanvas)
@@ -452,6 +456,7 @@ export class Page {
     label.htmlFor = this.control(controlId).element.id;
     control.element.replaceWith(label);
     control.element = label;
+    this.byElement.set(label, control);
   }
 
   // An announced label (the warning) is read out at once each time it shows or
@@ -733,8 +738,7 @@ export class Page {
   // --- Focus ---------------------------------------------------------------
 
   focused() {
-    const active = this.document.activeElement;
-    return active && active.dataset && active.dataset.control ? Number(active.dataset.control) : 0;
+    return this.controlOf(this.document.activeElement)?.id ?? 0;
   }
 
   focus(id) {
@@ -776,8 +780,7 @@ export class Page {
   }
 
   controlOf(element) {
-    const id = element && element.dataset ? Number(element.dataset.control) : 0;
-    return id ? this.control(id) : null;
+    return (element && this.byElement.get(element)) ?? null;
   }
 
   listen() {
