@@ -194,6 +194,12 @@ export function snapToTwoColors(data, brush, font) {
   }
 }
 
+// A canvas's context for bitmaps handed over to it, where the browser can
+// draw a bitmap off the page (null: it cannot).
+function bitmapRenderer(canvas) {
+  return typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+}
+
 // A canvas in the page and the drawing it shows, of so many device pixels.
 class DrawingShown {
   get width() {
@@ -209,6 +215,14 @@ class DrawingShown {
     this.drawing.width = width;
     this.drawing.height = height;
   }
+
+  // Shown once the task that draws has ended, however much it drew.
+  showSoon() {
+    if (this.waiting)
+      return;
+    this.waiting = true;
+    queueMicrotask(() => this.show());
+  }
 }
 
 // A canvas that shows what is drawn on another, handed over as a bitmap once
@@ -220,7 +234,7 @@ export class ShownCanvas extends DrawingShown {
   constructor(canvas) {
     super();
     this.canvas = canvas;
-    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.renderer = bitmapRenderer(canvas);
     this.drawing = this.renderer ? new OffscreenCanvas(canvas.width, canvas.height) : canvas;
     this.context = this.drawing.getContext('2d', { willReadFrequently: true });
     this.waiting = false;
@@ -246,10 +260,8 @@ export class ShownCanvas extends DrawingShown {
   // Shown once the task that draws has ended, however much it drew; box, in
   // device pixels and within the drawing, is where it drew (null: anywhere).
   changed(box = null) {
-    if (!this.renderer || this.waiting)
-      return;
-    this.waiting = true;
-    queueMicrotask(() => this.show());
+    if (this.renderer)
+      this.showSoon();
   }
 
   // The whole drawing made blank.
@@ -290,8 +302,11 @@ export class BoundedCanvas extends DrawingShown {
   constructor(canvas) {
     super();
     this.canvas = canvas;
-    this.renderer = typeof OffscreenCanvas === 'function' ? canvas.getContext('bitmaprenderer') : null;
+    this.renderer = bitmapRenderer(canvas);
     this.view = this.renderer ? null : canvas.getContext('2d');
+    // What the renderer is handed: the shown part, drawn anew each time.
+    this.frame = null;
+    this.frameContext = null;
     this.drawing = canvas.ownerDocument.createElement('canvas');
     this.context = this.drawing.getContext('2d', { willReadFrequently: true });
     this.ratio = 1;
@@ -314,10 +329,7 @@ export class BoundedCanvas extends DrawingShown {
 
   changed(box = null) {
     this.damage = union(this.damage, box ?? { left: 0, top: 0, right: this.width, bottom: this.height });
-    if (this.waiting)
-      return;
-    this.waiting = true;
-    queueMicrotask(() => this.show());
+    this.showSoon();
   }
 
   wiped() {
@@ -343,11 +355,10 @@ export class BoundedCanvas extends DrawingShown {
     if (!damage)
       return;
     const bounds = union(this.bounds, damage);
-    let copied = damage;
-    if (!sameBox(bounds, this.bounds)) {
+    const grown = !sameBox(bounds, this.bounds);
+    if (grown) {
       this.bounds = bounds;
       this.place();
-      copied = bounds;
     }
     if (this.renderer) {
       // The hand-over leaves the frame blank, so all of the shown part goes each time.
@@ -361,6 +372,8 @@ export class BoundedCanvas extends DrawingShown {
       this.renderer.transferFromImageBitmap(this.frame.transferToImageBitmap());
       return;
     }
+    // A new size wiped the shown canvas: all of it is copied again.
+    const copied = grown ? bounds : damage;
     const width = copied.right - copied.left;
     const height = copied.bottom - copied.top;
     const x = copied.left - bounds.left;

@@ -101,6 +101,15 @@ export function frameLayout(view, frame, zoom = null) {
   return { zoom: factor, left, top, width, height, band, fits: factor <= fitted + 1e-9 };
 }
 
+// A control's placed style, written only when it changes: the passing
+// numbers are placed every 5 ms, and a written value is parsed anew, changed
+// or not. Only place() writes these properties.
+function placeStyle(control, name, value) {
+  const placed = control.placed ??= {};
+  if (placed[name] !== value)
+    control.element.style[name] = placed[name] = value;
+}
+
 export class Page {
   constructor(document) {
     this.document = document;
@@ -356,14 +365,7 @@ export class Page {
   // proportion); it need not be on whole device pixels.
   place(control) {
     const { left, top, width, height } = control.bounds;
-    // Each written only when it changes: the passing numbers are placed every
-    // 5 ms, and a written value is parsed anew, changed or not.
-    const placed = control.placed ??= {};
-    const style = control.element.style;
-    const set = (name, value) => {
-      if (placed[name] !== value)
-        style[name] = placed[name] = value;
-    };
+    const set = (name, value) => placeStyle(control, name, value);
     const zoom = this.cssZoom;
     if (TextKinds.has(control.kind) && zoom !== 1) {
       set('zoom', String(1 / zoom));
@@ -780,7 +782,7 @@ export class Page {
   }
 
   controlOf(element) {
-    return (element && this.byElement.get(element)) ?? null;
+    return this.byElement.get(element) ?? null;
   }
 
   listen() {
