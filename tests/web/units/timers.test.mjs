@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { Scheduler } from '../../../web/page/toolkit/timers.js';
+import { Scheduler, pageClock } from '../../../web/page/toolkit/timers.js';
 
 // A clock whose wake-ups come exactly when asked, or late when the test says so.
 class FakeClock {
@@ -67,6 +67,29 @@ class BrowserClock extends FakeClock {
       ++this.wakes;
       callback();
     }, Math.max(4, Math.trunc(ms)) + 0.2);
+  }
+}
+
+// A browser that also draws a frame every 1000/60 ms and runs the frame's
+// callbacks a tenth of a millisecond into it, until it stops drawing.
+class FramedBrowser extends BrowserClock {
+  constructor() {
+    super();
+    this.frameWakes = 0;
+    this.drawing = true;
+  }
+
+  requestAnimationFrame(callback) {
+    const handle = this.nextHandle++;
+    if (this.drawing) {
+      const frame = Math.floor(this.time / (1000 / 60)) + 1;
+      this.waiting.set(handle, { at: frame * (1000 / 60) + 0.1, callback: () => { ++this.frameWakes; callback(); } });
+    }
+    return handle;
+  }
+
+  cancelAnimationFrame(handle) {
+    this.waiting.delete(handle);
   }
 }
 
@@ -136,6 +159,46 @@ describe('a timer keeps its interval', () => {
     scheduler.begin();
     clock.advanceTo(250);
     assert.ok(ticks.length >= 1);
+  });
+});
+
+// The page's own clock: what a 5 ms tick changes is seen only when a frame is
+// drawn, so its wake-ups wait for the frame.
+describe('the page\'s clock wakes once a frame for short waits', () => {
+  // Ticks of interval ms from 2.3 ms on, for a second of the browser's time.
+  function play(browser, interval) {
+    const run = setUp([[1, interval]], pageClock(browser));
+    browser.advanceTo(2.3);
+    run.scheduler.start(1);
+    browser.advanceTo(1003);
+    const lateness = run.ticks.map((tick, k) => tick.at - (2.3 + interval * (k + 1)));
+    return { ...run, latest: Math.max(...lateness), earliest: Math.min(...lateness) };
+  }
+
+  test('every tick due by a frame comes in that frame, in one wake-up', () => {
+    const browser = new FramedBrowser();
+    const { ticks, latest, earliest } = play(browser, 5);
+    assert.ok(ticks.length >= 197, `${ticks.length} ticks`);
+    assert.ok(earliest >= 0, 'no tick before its time');
+    assert.ok(latest < 1000 / 60, `a tick came ${latest.toFixed(1)} ms late, after its frame`);
+    assert.ok(browser.frameWakes <= 61, `${browser.frameWakes} wake-ups in 60 frames`);
+    assert.equal(browser.wakes, 0, 'no wake-up by timer while frames come');
+  });
+
+  test('a wait of a frame or longer is a timer, on time', () => {
+    const browser = new FramedBrowser();
+    const { ticks, latest } = play(browser, 100);
+    assert.ok(ticks.length >= 9, `${ticks.length} ticks`);
+    assert.ok(latest < 1.5, `a tick came ${latest.toFixed(1)} ms late`);
+    assert.equal(browser.frameWakes, 0);
+  });
+
+  test('when frames stop, a timer still brings every tick', () => {
+    const browser = new FramedBrowser();
+    browser.drawing = false;
+    const { ticks, latest } = play(browser, 5);
+    assert.ok(ticks.length >= 188, `${ticks.length} ticks`);
+    assert.ok(latest < 60, `a tick came ${latest.toFixed(1)} ms late`);
   });
 });
 

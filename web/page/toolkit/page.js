@@ -7,7 +7,7 @@ import { Picture, cssColor } from './canvas.js';
 import { ErrorBox } from './errorbox.js';
 import { InputQueue } from './events.js';
 import { SpeedButton, Tooltip } from './speedbutton.js';
-import { Scheduler } from './timers.js';
+import { Scheduler, pageClock } from './timers.js';
 
 // Live regions out of sight, so that a screen reader says what appears
 // wherever the focus is: a text box is followed only while it has the focus,
@@ -54,11 +54,13 @@ const WindowKeys = new Map([[' ', 0], ['Home', 1], ['ArrowLeft', 2], ['ArrowRigh
 // The text boxes are windows of their own on the desktop and lie above all else.
 const MemoLayer = 1000;
 
-const BrowserClock = {
+const BrowserClock = pageClock({
   now: () => performance.now(),
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: handle => clearTimeout(handle),
-};
+  requestAnimationFrame: callback => requestAnimationFrame(callback),
+  cancelAnimationFrame: handle => cancelAnimationFrame(handle),
+});
 
 const KeyboardKeys = new Set(['Tab', ' ', 'Enter', 'Home', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight']);
 

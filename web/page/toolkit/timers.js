@@ -7,6 +7,40 @@
 
 const CatchUpMs = 250;
 
+// A wait shorter than this ends at the next frame instead of on a timer.
+const FrameMs = 16;
+// Frames stop in a page that is shown but not drawn (an iframe scrolled out of
+// sight); a timer then ends the wait this much later than asked.
+const FramesLateMs = 50;
+
+// The page's clock over the browser's own. A tick's work shows only when the
+// next frame is drawn, so a short wait ends just before that frame: the ticks
+// due by then come in one wake-up instead of one each, the same ticks drawn
+// the same. Longer waits are timers.
+export function pageClock(browser) {
+  return {
+    now: () => browser.now(),
+    setTimeout(callback, ms) {
+      if (ms >= FrameMs)
+        return { timer: browser.setTimeout(callback, ms) };
+      const handle = {};
+      const end = () => {
+        browser.cancelAnimationFrame(handle.frame);
+        browser.clearTimeout(handle.timer);
+        callback();
+      };
+      handle.frame = browser.requestAnimationFrame(end);
+      handle.timer = browser.setTimeout(end, ms + FramesLateMs);
+      return handle;
+    },
+    clearTimeout(handle) {
+      if (handle.frame !== undefined)
+        browser.cancelAnimationFrame(handle.frame);
+      browser.clearTimeout(handle.timer);
+    },
+  };
+}
+
 export class Scheduler {
   // clock: { now(), setTimeout(fn, ms), clearTimeout(handle) }; deliver(id) runs a tick.
   constructor(clock, deliver) {
