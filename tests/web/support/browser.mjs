@@ -262,9 +262,10 @@ export class Tab {
     await this.send('Debugger.enable');
     try {
       const paused = this.waitForEvent('Debugger.paused', timeoutMs);
-      await this.send('Debugger.pause');
-      // The page pauses at its next statement; one is made to come at once.
-      this.send('Runtime.evaluate', { expression: 'void 0' }).catch(() => {});
+      // Paused in a task of its own, never within a frame's callbacks: a frame
+      // stopped half-way would hold back the screenshot for good. The answer
+      // comes only once the page goes on.
+      this.send('Runtime.evaluate', { expression: 'debugger' }).catch(() => {});
       const { callFrames } = await paused;
       const evaluate = async expression => {
         const { result, exceptionDetails } = await this.send('Debugger.evaluateOnCallFrame', {
