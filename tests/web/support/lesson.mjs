@@ -40,15 +40,20 @@ export const OpenAnimation = 'Další animace';
 
 // The names of the lesson's caches once its service worker is active,
 // controls the page and has kept every file of the site; null until then.
+// Each cache is read against its own list of the site's files: this is polled,
+// and a fetch from the page at every poll would keep the worker it asks busy,
+// so that a new one could not take over.
 export const KeptCaches = `(async () => {
   const registration = await navigator.serviceWorker.getRegistration();
   if (registration?.active?.state !== 'activated' || !navigator.serviceWorker.controller)
     return null;
-  const files = await (await fetch('files.json')).json();
   const names = await caches.keys();
   for (const name of names) {
     const cache = await caches.open(name);
-    for (const file of files) {
+    const list = await cache.match('files.json');
+    if (!list)
+      return null;
+    for (const file of await list.json()) {
       if (!(await cache.match(file)))
         return null;
     }
