@@ -54,7 +54,7 @@ const WindowKeys = new Map([[' ', 0], ['Home', 1], ['ArrowLeft', 2], ['ArrowRigh
 // The text boxes are windows of their own on the desktop and lie above all else.
 const MemoLayer = 1000;
 
-const BrowserClock = pageClock({
+const PageClock = pageClock({
   now: () => performance.now(),
   setTimeout: (callback, ms) => setTimeout(callback, ms),
   clearTimeout: handle => clearTimeout(handle),
@@ -122,7 +122,7 @@ export class Page {
     this.tooltip = new Tooltip(document.getElementById('hint'));
     this.files = new BitmapFiles(document.baseURI);
     this.queue = new InputQueue(this.errorBox);
-    this.timers = new Scheduler(BrowserClock, id => this.module._hm_timer(id));
+    this.timers = new Scheduler(PageClock, id => this.module._hm_timer(id));
     this.controls = new Map();
     // Each control's element to the control: the focused one is asked for
     // after every tick.
@@ -367,38 +367,37 @@ export class Page {
   // proportion); it need not be on whole device pixels.
   place(control) {
     const { left, top, width, height } = control.bounds;
-    const set = (name, value) => placeStyle(control, name, value);
     const zoom = this.cssZoom;
     if (TextKinds.has(control.kind) && zoom !== 1) {
-      set('zoom', String(1 / zoom));
-      set('transform', `scale(${zoom})`);
-      set('transformOrigin', '0 0');
-      set('left', `${left * zoom}px`);
-      set('top', `${top * zoom}px`);
+      placeStyle(control, 'zoom', String(1 / zoom));
+      placeStyle(control, 'transform', `scale(${zoom})`);
+      placeStyle(control, 'transformOrigin', '0 0');
+      placeStyle(control, 'left', `${left * zoom}px`);
+      placeStyle(control, 'top', `${top * zoom}px`);
       if (control.kind !== Kind.Label) {
-        set('width', `${width}px`);
-        set('height', `${height}px`);
+        placeStyle(control, 'width', `${width}px`);
+        placeStyle(control, 'height', `${height}px`);
       }
       return;
     }
-    set('zoom', '');
-    set('transformOrigin', '');
+    placeStyle(control, 'zoom', '');
+    placeStyle(control, 'transformOrigin', '');
     const edge = value => Math.round(value * this.ratio) / this.ratio;
     if (control.kind === Kind.Image) {
       // A picture moves on a layer of its own, which the compositor shifts
       // without laying out or painting the window again: the passing numbers
       // move every 5 ms. Whole device pixels keep its pixels as they are.
-      set('transform', `translate(${edge(left)}px, ${edge(top)}px)`);
+      placeStyle(control, 'transform', `translate(${edge(left)}px, ${edge(top)}px)`);
     } else {
-      set('transform', '');
-      set('left', `${edge(left)}px`);
-      set('top', `${edge(top)}px`);
+      placeStyle(control, 'transform', '');
+      placeStyle(control, 'left', `${edge(left)}px`);
+      placeStyle(control, 'top', `${edge(top)}px`);
     }
     // A label takes the size of its caption.
     if (control.kind === Kind.Label || control.kind === Kind.WindowCanvas)
       return;
-    set('width', `${Math.round(width * this.ratio) / this.ratio}px`);
-    set('height', `${Math.round(height * this.ratio) / this.ratio}px`);
+    placeStyle(control, 'width', `${Math.round(width * this.ratio) / this.ratio}px`);
+    placeStyle(control, 'height', `${Math.round(height * this.ratio) / this.ratio}px`);
   }
 
   setVisible(id, visible) {
